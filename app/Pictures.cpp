@@ -193,18 +193,23 @@ QIcon ShellIcon(TShellPicture picture)
     return icon;
 }
 
+QPixmap ApplicationPixmap(int size)
+{
+    // desktop/shenbao.svg is the same drawing for the desktop's icon theme.
+    return drawn(size, size, [](QPainter &p) {
+        drawPage(p, QRectF(8, 4, 44, 56), Qt::white);
+        drawLines(p, 14, 44, 22, 5, 7);
+        p.setPen(QPen(QColor(170, 20, 20), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(30, 36, 26, 26));
+    });
+}
+
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addPixmap(drawn(size, size, [](QPainter &p) {
-            drawPage(p, QRectF(8, 4, 44, 56), Qt::white);
-            drawLines(p, 14, 44, 22, 5, 7);
-            p.setPen(QPen(QColor(170, 20, 20), 3));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(30, 36, 26, 26));
-        }));
-    }
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(ApplicationPixmap(size));
     return icon;
 }
 

@@ -13,6 +13,8 @@ QIcon ShellIcon(TShellPicture picture);
 QPixmap ShellPixmap(TShellPicture picture, int size);
 
 QIcon ApplicationIcon();
+// The application icon drawn at size x size pixels.
+QPixmap ApplicationPixmap(int size);
 // The tall picture of the About window.
 QPixmap AboutPicture(int width, int height);
 // The small pictures of the dialogs' buttons.

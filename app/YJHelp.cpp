@@ -2,6 +2,7 @@
 #include "ui_YJHelp.h"
 
 #include "Errors.h"
+#include "Folders.h"
 #include "Pictures.h"
 #include "ScreenCentre.h"
 
@@ -37,8 +38,8 @@ QString TFrmYJHelp::HelpFileName(const QString &currentDir, const QString &execu
     const QString inCurrent = QDir::cleanPath(QDir(currentDir).filePath(kHelpFile));
     if (QFileInfo::exists(inCurrent) || executableDir.isEmpty())
         return inCurrent;
-    const QString besideExecutable = QDir::cleanPath(QDir(executableDir).filePath(kHelpFile));
-    return QFileInfo::exists(besideExecutable) ? besideExecutable : inCurrent;
+    const QString supplied = QDir::cleanPath(QDir(SysBaseDir(executableDir)).filePath(kHelpFile));
+    return QFileInfo::exists(supplied) ? supplied : inCurrent;
 }
 
 QString TFrmYJHelp::HelpText(const QByteArray &bytes)

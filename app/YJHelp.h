@@ -23,8 +23,9 @@ public:
     void BitBtn1Click(QObject *Sender);
 
     // The help file: ".\sys\APPFHelp1.txt" in the current folder; when it is not there, the one in
-    // the sys folder beside the executable, so that a program started from a desktop launcher
-    // finds its help too. When neither exists, the path in the current folder.
+    // the sys folder supplied with the program (beside the executable, or under share/shenbao
+    // when installed), so that a program started from a desktop launcher finds its help too.
+    // When neither exists, the path in the current folder.
     static QString HelpFileName(const QString &currentDir, const QString &executableDir);
     // The text of a help file's bytes: GBK, lines ending in CR LF, a lone CR or a lone LF.
     static QString HelpText(const QByteArray &bytes);

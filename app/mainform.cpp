@@ -3,19 +3,26 @@
 
 #include "ConfigedBase.h"
 #include "Errors.h"
+#include "Folders.h"
 #include "Kinds.h"
 #include "Pictures.h"
 #include "Prompts.h"
+#include "UIHelper.h"
 #include "YJAbout.h"
 #include "YJHelp.h"
 #include "YJProc.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -34,6 +41,7 @@ TFrmMain::TFrmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrmMain)
     ui->StatusBar1->addWidget(ui->StatusPanel2, 1);
     SetUpPictures();
     SetUpToolBar();
+    setAcceptDrops(true);
 
     // The separators of the menu carry their names too.
     const auto fileItems = ui->F1->actions();
@@ -126,11 +134,14 @@ int TFrmMain::MDIChildCount() const
 QString TFrmMain::OpenDialogInitialDir()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("c:\\baopan");
+    const QString baopan = QStringLiteral("c:\\baopan");
 #else
-    const QString dir = QDir::home().filePath(QStringLiteral("baopan"));
-    return QFileInfo(dir).isDir() ? dir : QString();
+    const QString baopan = QDir::home().filePath(QStringLiteral("baopan"));
 #endif
+    if (QFileInfo(baopan).isDir())
+        return baopan;
+    // Where the program writes its data files, so that a file just saved is found at once.
+    return QDir::toNativeSeparators(QDir::cleanPath(DataFileDir()));
 }
 
 QString TFrmMain::OpenDialogFilter()
@@ -156,11 +167,68 @@ void TFrmMain::OpenForm(const char *className)
     const QString fileName = Prompt::OpenFile(kind.kindTag, OpenDialogFilter(), OpenDialogInitialDir());
     if (fileName.isEmpty())
         return;
+    OpenFileAs(kind, fileName);
+}
+
+void TFrmMain::OpenFileAs(const TKindInfo &kind, const QString &fileName)
+{
     if (TEABaseForm *open = kind.current())
         if (!open->ConfirmDiscard())
             return;
     TEABaseForm *form = kind.create(ui->MDIClient);
     form->OpenApplication(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+}
+
+void TFrmMain::OpenDataFile(const QString &fileName)
+{
+    // The texts are the ones the binding engine shows when the menu's open meets such a file.
+    if (TUIHelper::IsBlankValue(fileName) || !QFileInfo(fileName).isFile()) {
+        Prompt::Message(QStringLiteral("配置文件名不正确，请检查！"));
+        return;
+    }
+    const TKindInfo *kind = KindOfConfigType(TUIHelper::ReadConfigType(fileName));
+    if (!kind) {
+        Prompt::Message(QStringLiteral("该文件类型不匹配，凭重新选取"));
+        return;
+    }
+    OpenFileAs(*kind, fileName);
+}
+
+void TFrmMain::OpenDataFiles(const QStringList &fileNames)
+{
+    for (const QString &fileName : fileNames)
+        Guarded([&] { OpenDataFile(fileName); });
+}
+
+namespace {
+// The local files among the URLs a drag carries.
+QStringList DroppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    const auto urls = data->urls();
+    for (const QUrl &url : urls)
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+}  // namespace
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFrmMain::dropEvent(QDropEvent *event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag source waits until the drop returns: the files open once it has.
+    QTimer::singleShot(0, this, [this, files] { OpenDataFiles(files); });
 }
 
 void TFrmMain::N2Click(QObject *) { NewForm("TFrmYPZCSQ"); }

@@ -6,15 +6,19 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace Ui {
 class TFrmMain;
 }
+class QDragEnterEvent;
+class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
+struct TKindInfo;
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -30,8 +34,8 @@ public:
     QList<QMdiSubWindow *> MDIChildren() const;
     int MDIChildCount() const;
 
-    // Where the open dialog starts: "c:\baopan" on Windows; elsewhere the "baopan" folder in the
-    // user's home when it exists, else the dialog's default.
+    // Where the open dialog starts: the "baopan" folder ("c:\baopan" on Windows, in the user's
+    // home elsewhere) when it exists, else the folder the data files are written to.
     static QString OpenDialogInitialDir();
     // The open dialog's single filter entry.
     static QString OpenDialogFilter();
@@ -50,6 +54,15 @@ public:
     void N_NClick(QObject *Sender);
     void N17Click(QObject *Sender);
 
+    // Opens a data file given from outside the program (command line, desktop, drop) in a window
+    // of its kind, found by its config-type, through that kind's open path: the discard question
+    // when a window of the kind is open, then OpenApplication. A file that is missing or of no
+    // kind gives the messages the menu's open gives for it; one that cannot be read raises the
+    // same error.
+    void OpenDataFile(const QString &fileName);
+    // Opens each file in turn, every one under the default error handler.
+    void OpenDataFiles(const QStringList &fileNames);
+
     void mnuSaveNoExitClick(QObject *Sender);
     void mnuReportClick(QObject *Sender);
     void Q1Click(QObject *Sender);
@@ -63,10 +76,15 @@ protected:
     // Closing by the frame's own close box: each child's close question, first to last; the
     // first refusal keeps every window open.
     void closeEvent(QCloseEvent *event) override;
+    // Files dropped on the window open as from the command line.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void NewForm(const char *className);
     void OpenForm(const char *className);
+    // Steps 2 to 4 of a kind's open operation, once the file is chosen.
+    void OpenFileAs(const TKindInfo &kind, const QString &fileName);
     void SaveActive(bool andPrint);
     void SetUpPictures();
     void SetUpToolBar();

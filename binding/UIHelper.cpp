@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QSaveFile>
 #include <QUuid>
 #include <QWidget>
@@ -45,8 +46,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The engine that installed a control's click handler; a later engine replaces it.
 const char kHandlerOwner[] = "shenbao_click_handler";
 
-// Data files are small; a file far beyond any form is refused before it is read into memory.
-const qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
+// The dependents that one load may enable and disable, counted over all its changes. A real
+// form makes a few hundred such steps; a file that needs far more is refused rather than let it
+// keep the window busy.
+const qint64 kMaxRelationSteps = 100000;
 
 using TNameIndex = QHash<QString, TXmlElement>;
 
@@ -130,6 +133,87 @@ void selectComboEntry(QComboBox *combo, int index)
 }  // namespace
 
 struct TUIHelper::Impl {
+    // One change of a controlling control, or the relations pass of a load: each dependent is
+    // enabled or disabled once and each relation entry walked once, however often the document
+    // repeats them. Within a change nothing that one step disables is ticked again, so a
+    // repeated step would find its work done.
+    struct TChange {
+        QHash<QWidget *, bool> enabled;  // the last state a step of this change gave a control
+        QSet<const void *> walked;       // relation entries whose dependents were disabled
+        QSet<const void *> applied;      // relation entries applied
+        QSet<const void *> groups;       // radio groups whose handlers were installed
+        QSet<QPair<const void *, bool>> updated;  // relation entries updated, by the state
+    };
+    // Opens a change unless one is open: the handlers that a change sets off belong to it.
+    class TChangeScope {
+    public:
+        explicit TChangeScope(Impl &impl) : m_impl(impl)
+        {
+            if (!m_impl.change) {
+                m_own = std::make_unique<TChange>();
+                m_impl.change = m_own.get();
+            }
+        }
+        ~TChangeScope()
+        {
+            if (m_own)
+                m_impl.change = nullptr;
+        }
+
+    private:
+        Impl &m_impl;
+        std::unique_ptr<TChange> m_own;
+    };
+    TChange *change = nullptr;
+
+    // Counting of the relation steps of one load.
+    bool loading = false;
+    qint64 steps = 0;
+    bool exhausted = false;
+
+    // False once the load has used up its steps: the relation work then stops at once.
+    bool step()
+    {
+        if (!loading)
+            return true;
+        if (++steps > kMaxRelationSteps)
+            exhausted = true;
+        return !exhausted;
+    }
+    // True the first time in this change; always true outside a change.
+    static bool first(QSet<const void *> &set, const TXmlElement &e)
+    {
+        const void *key = e.Node();
+        if (set.contains(key))
+            return false;
+        set.insert(key);
+        return true;
+    }
+    bool firstWalk(const TXmlElement &e) { return !change || first(change->walked, e); }
+    bool firstApply(const TXmlElement &e) { return !change || first(change->applied, e); }
+    bool firstGroup(const TXmlElement &e) { return !change || first(change->groups, e); }
+    bool firstUpdate(const TXmlElement &e, bool checked)
+    {
+        if (!change)
+            return true;
+        const QPair<const void *, bool> key(e.Node(), checked);
+        if (change->updated.contains(key))
+            return false;
+        change->updated.insert(key);
+        return true;
+    }
+    // True unless this change has already given the control that state.
+    bool firstState(QWidget *control, bool enabled)
+    {
+        if (!change)
+            return true;
+        const auto it = change->enabled.constFind(control);
+        if (it != change->enabled.constEnd() && it.value() == enabled)
+            return false;
+        change->enabled.insert(control, enabled);
+        return true;
+    }
+
     std::unique_ptr<TXmlDocument> doc;
     TXmlElement relations, data, fields;
     // Built at the first search of the bound document; names are never changed by the engine.
@@ -249,7 +333,7 @@ void TUIHelper::CheckControl(const QWidget *control, const QString &name) const
     if (control)
         return;
     throw EError(QStringLiteral("窗体") + (Form ? Form->objectName() : QString())
-                 + QStringLiteral("里没有名字为") + name + QStringLiteral("的控件，请检查"));
+                 + QStringLiteral("里没有名字为") + Prompt::Excerpt(name) + QStringLiteral("的控件，请检查"));
 }
 
 QWidget *TUIHelper::LookUp(const QString &name) const
@@ -261,25 +345,17 @@ QWidget *TUIHelper::LookUp(const QString &name) const
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void TUIHelper::LoadFile(const QString &configType)
+void TUIHelper::LoadFile(const QString &configType, std::unique_ptr<TXmlDocument> parsed)
 {
     ExpectedConfigType = configType;
-    if (IsBlankValue(FileName) || !QFileInfo(FileName).isFile()) {
+    if (!parsed && (IsBlankValue(FileName) || !QFileInfo(FileName).isFile())) {
         Prompt::Message(QStringLiteral("配置文件名不正确，请检查！"));
         if (Form)
             Form->close();
         return;
     }
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("无法读取文件\"%1\"：%2").arg(FileName, file.errorString()));
-    if (file.size() > kMaxFileSize)
-        throw EError(QStringLiteral("文件\"%1\"太大，不是本系统的文件。").arg(FileName));
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     d->bind(nullptr);
-    d->bind(TXmlDocument::Parse(bytes));
+    d->bind(parsed ? std::move(parsed) : ReadDocument(FileName));
 
     if (d->doc->Root().FirstChildElement(kConfigType).IsNull())
         throw EError(QStringLiteral("文件没有类型字段，请检查！"));
@@ -307,10 +383,43 @@ bool TUIHelper::CheckConfigType() const
 void TUIHelper::ApplyDocument()
 {
     TComponentLookupPass pass(Form);
-    for (TXmlElement e = d->relations.FirstChildElement(); e; e = e.NextSiblingElement())
-        ApplyRelation(e);
-    for (TXmlElement e = d->data.FirstChildElement(); e; e = e.NextSiblingElement())
+    TMessageBatch batch;
+    d->loading = true;
+    d->steps = 0;
+    d->exhausted = false;
+    struct TEndLoading {
+        Impl &d;
+        ~TEndLoading() { d.loading = false; }
+    } endLoading{*d};
+    const auto checkSteps = [this] {
+        if (d->exhausted)
+            throw EError(QStringLiteral("文件中控件之间的关联太多：装入时的联动超过了%1次的上限，不是本系统的文件。")
+                             .arg(kMaxRelationSteps));
+    };
+    {
+        // The relations pass disables every dependent: one change.
+        Impl::TChangeScope change(*d);
+        for (TXmlElement e = d->relations.FirstChildElement(); e; e = e.NextSiblingElement()) {
+            ApplyRelation(e);
+            checkSteps();
+        }
+    }
+    for (TXmlElement e = d->data.FirstChildElement(); e; e = e.NextSiblingElement()) {
         LoadEntry(e);
+        checkSteps();
+    }
+}
+
+void TUIHelper::DisableOnce(QWidget *control)
+{
+    if (control && d->firstState(control, false))
+        DisableControl(control);
+}
+
+void TUIHelper::EnableOnce(QWidget *control)
+{
+    if (control && d->firstState(control, true))
+        EnableControl(control);
 }
 
 void TUIHelper::InstallHandler(QWidget *control)
@@ -339,6 +448,8 @@ void TUIHelper::ApplyRelation(const TXmlElement &entry)
 {
     if (!entry.HasChildElements() || !entry.HasAttribute(kType) || !entry.HasAttribute(kName))
         return;
+    if (!d->firstApply(entry))
+        return;
     const QString name = entry.Attribute(kName);
     QWidget *control = LookUp(name);
     if (!control)
@@ -346,11 +457,15 @@ void TUIHelper::ApplyRelation(const TXmlElement &entry)
     if (qobject_cast<QRadioButton *>(control)) {
         const TXmlElement dataEntry = FindDataEntry(name);
         if (dataEntry.IsNull()) {
-            Prompt::Message(QStringLiteral("ui-data内无控件\"") + name + QStringLiteral("\""));
+            Prompt::Message(QStringLiteral("ui-data内无控件\"") + Prompt::Excerpt(name) + QStringLiteral("\""));
             return;
         }
         const TXmlElement group = dataEntry.Parent();
-        for (TXmlElement item = group.FirstChildElement(); item; item = item.NextSiblingElement()) {
+        const bool install = d->firstGroup(group);
+        for (TXmlElement item = install ? group.FirstChildElement() : TXmlElement(); item;
+             item = item.NextSiblingElement()) {
+            if (!d->step())
+                return;
             if (!item.HasAttribute(kName))
                 continue;
             if (QWidget *radio = LookUp(item.Attribute(kName)))
@@ -401,8 +516,8 @@ void TUIHelper::LoadPlainEntry(const TXmlElement &entry)
         } else {
             const QDate date = ParseShortDate(value);
             if (!date.isValid() || !picker->SetDate(date)) {
-                Prompt::Message(QStringLiteral("日期:\"") + value
-                                + QStringLiteral("\"的日期格式不对，请检查字段:\"") + fieldName
+                Prompt::Message(QStringLiteral("日期:\"") + Prompt::Excerpt(value)
+                                + QStringLiteral("\"的日期格式不对，请检查字段:\"") + Prompt::Excerpt(fieldName)
                                 + QStringLiteral("\"，\r\n现在以今日作为缺省日期。"));
                 picker->SetDate(QDate::currentDate());
                 picker->SetChecked(false);
@@ -419,8 +534,9 @@ void TUIHelper::LoadPlainEntry(const TXmlElement &entry)
             if (ok) {
                 box->setChecked(ticked);
             } else {
-                Prompt::Message(QStringLiteral("Field\"") + fieldName + QStringLiteral("\"的值:\"")
-                                + value + QStringLiteral("\"不是布尔型格式，\r\n")
+                Prompt::Message(QStringLiteral("Field\"") + Prompt::Excerpt(fieldName)
+                                + QStringLiteral("\"的值:\"") + Prompt::Excerpt(value)
+                                + QStringLiteral("\"不是布尔型格式，\r\n")
                                 + QStringLiteral("正确格式应为：0, -1"));
                 box->setChecked(false);
             }
@@ -437,7 +553,7 @@ void TUIHelper::LoadRadioGroup(const TXmlElement &entry)
         const QString name = item.Attribute(kName);
         QWidget *control = LookUp(name);
         if (!control) {
-            Prompt::Message(name);
+            Prompt::Message(Prompt::Excerpt(name));
             continue;
         }
         if (auto *radio = qobject_cast<QRadioButton *>(control))
@@ -454,7 +570,7 @@ void TUIHelper::LoadCheckGroup(const TXmlElement &entry)
     SplitText(value, kGroupSeparator, pieces);
     for (TXmlElement item = entry.FirstChildElement(); item; item = item.NextSiblingElement()) {
         if (!item.HasAttribute(kKey)) {
-            Prompt::Message(QStringLiteral("CheckBoxItem:\"") + item.Attribute(kName)
+            Prompt::Message(QStringLiteral("CheckBoxItem:\"") + Prompt::Excerpt(item.Attribute(kName))
                             + QStringLiteral("\"没有Key。"));
             continue;
         }
@@ -479,7 +595,7 @@ void TUIHelper::LoadComboBox(const TXmlElement &entry)
         return;
     auto *combo = qobject_cast<QComboBox *>(control);
     if (!combo) {
-        Prompt::Message(name + QStringLiteral("不是一个TComboBox"));
+        Prompt::Message(Prompt::Excerpt(name) + QStringLiteral("不是一个TComboBox"));
         return;
     }
     QStringList keys;
@@ -561,19 +677,22 @@ void TUIHelper::CheckBoxClick(QObject *sender)
     if (!control)
         return;
     TComponentLookupPass pass(Form);
+    Impl::TChangeScope change(*d);
     const TXmlElement entry = FindRelationEntry(control->objectName());
     if (entry.IsNull())
         return;
     for (TXmlElement child = entry.FirstChildElement(); child; child = child.NextSiblingElement()) {
+        if (!d->step())
+            return;
         if (!child.HasAttribute(kName))
             continue;
         QWidget *dependent = LookUp(child.Attribute(kName));
         if (!dependent)
             continue;
         if (IsChecked(control)) {
-            EnableControl(dependent);
+            EnableOnce(dependent);
         } else {
-            DisableControl(dependent);
+            DisableOnce(dependent);
             DisableDependents(dependent);
         }
     }
@@ -585,11 +704,14 @@ void TUIHelper::RadioButtonClick(QObject *sender)
     if (!control)
         return;
     TComponentLookupPass pass(Form);
+    Impl::TChangeScope change(*d);
     const QString own = control->objectName();
     const TXmlElement dataEntry = FindDataEntry(own);
     const TXmlElement group = dataEntry.Parent();
     if (!dataEntry.IsNull()) {
         for (TXmlElement item = group.FirstChildElement(); item; item = item.NextSiblingElement()) {
+            if (!d->step())
+                return;
             if (!item.HasAttribute(kName))
                 continue;
             const QString name = item.Attribute(kName);
@@ -605,17 +727,22 @@ void TUIHelper::UpdateDependents(const QString &name)
     const TXmlElement entry = FindRelationEntry(name);
     if (entry.IsNull())
         return;
+    QWidget *controlling = LookUp(entry.Attribute(kName));
+    if (!d->firstUpdate(entry, IsChecked(controlling)))
+        return;
     for (TXmlElement child = entry.FirstChildElement(); child; child = child.NextSiblingElement()) {
+        if (!d->step())
+            return;
         if (!child.HasAttribute(kName))
             continue;
         QWidget *dependent = LookUp(child.Attribute(kName));
-        QWidget *controlling = LookUp(entry.Attribute(kName));
+        controlling = LookUp(entry.Attribute(kName));
         if (!dependent || !controlling)
             continue;
         if (IsChecked(controlling)) {
-            EnableControl(dependent);
+            EnableOnce(dependent);
         } else {
-            DisableControl(dependent);
+            DisableOnce(dependent);
             DisableDependents(dependent);
         }
     }
@@ -625,13 +752,17 @@ void TUIHelper::UpdateDependents(const QString &name)
 // it, installing that level's handlers again.
 void TUIHelper::DisableEntryDependents(const TXmlElement &entry)
 {
+    if (!d->firstWalk(entry))
+        return;
     for (TXmlElement child = entry.FirstChildElement(); child; child = child.NextSiblingElement()) {
+        if (!d->step())
+            return;
         if (!child.HasAttribute(kName))
             continue;
         QWidget *dependent = LookUp(child.Attribute(kName));
         if (!dependent)
             continue;
-        DisableControl(dependent);
+        DisableOnce(dependent);
         ApplyRelation(child);
     }
 }
@@ -654,6 +785,7 @@ void TUIHelper::SaveFile(const QString &path)
 {
     CollectDocument();
     const QByteArray bytes = d->doc->Serialize();
+    CheckReopens(bytes);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EError(QStringLiteral("无法创建文件\"%1\"。%2").arg(path, file.errorString()));
@@ -666,11 +798,40 @@ void TUIHelper::SaveFile(const QString &path)
         throw EError(QStringLiteral("无法写入文件\"%1\"。%2").arg(path, file.errorString()));
 }
 
+// What is saved must open again: the written text passes the checks of loading before anything is
+// written. Only field values change between loading and saving, so a text beyond a limit of
+// size holds a value too long for a data file; the message names the longest one.
+void TUIHelper::CheckReopens(const QByteArray &bytes) const
+{
+    const QString kept = QStringLiteral("\r\n文件没有保存，原有的文件没有改动。");
+    try {
+        TXmlDocument::Parse(bytes);
+    } catch (const EXmlLimit &e) {
+        if (e.What != EXmlLimit::FileSize && e.What != EXmlLimit::ValueSize)
+            throw EError(QStringLiteral("无法保存：保存后的文件将无法再打开。") + e.Message() + kept);
+        QString longestName;
+        qsizetype longest = -1;
+        for (TXmlElement f = d->fields.FirstChildElement(); f; f = f.NextSiblingElement()) {
+            const qsizetype length = f.Attribute(kValue).size();
+            if (length > longest) {
+                longest = length;
+                longestName = f.Attribute(kName);
+            }
+        }
+        throw EError(QStringLiteral("无法保存：字段\"%1\"的内容太长（%2个字符），保存后的文件将无法再打开。%3")
+                         .arg(Prompt::Excerpt(longestName), QString::number(longest), e.Message())
+                     + kept);
+    } catch (const EError &e) {
+        throw EError(QStringLiteral("无法保存：保存后的文件将无法再打开。") + e.Message() + kept);
+    }
+}
+
 void TUIHelper::CollectDocument()
 {
     if (!d->doc || d->data.IsNull())
         throw EError(QStringLiteral("无法找到\"ui-data\"元素，请检查xml文件，或者可能未装载xml文件。"));
     TComponentLookupPass pass(Form);
+    TMessageBatch batch;
     for (TXmlElement e = d->data.FirstChildElement(); e; e = e.NextSiblingElement())
         CollectEntry(e);
 }
@@ -723,7 +884,7 @@ void TUIHelper::CollectEntry(const TXmlElement &entry)
         return;
     TXmlElement field = FindFieldEntry(fieldName);
     if (field.IsNull()) {
-        Prompt::Message(QStringLiteral("Field未找到！ ") + fieldName);
+        Prompt::Message(QStringLiteral("Field未找到！ ") + Prompt::Excerpt(fieldName));
         return;
     }
     field.SetAttribute(kValue, value);
@@ -744,6 +905,7 @@ void TUIHelper::FillReport()
     if (!d->doc || d->data.IsNull())
         throw EError(QStringLiteral("无法找到\"ui-data\"元素，请检查xml文件，或者可能未装载xml文件。"));
     TComponentLookupPass pass(Form);
+    TMessageBatch batch;
     for (TXmlElement e = d->data.FirstChildElement(); e; e = e.NextSiblingElement())
         FillEntry(e);
 }
@@ -767,7 +929,7 @@ void writeMark(TfrReport *report, const TXmlElement &item, const QString &mark)
     const QString name = item.Attribute(kName);
     TfrView *view = report->FindObject(name);
     if (!view) {
-        Prompt::Message(QStringLiteral("控件未找到！ ") + name);
+        Prompt::Message(QStringLiteral("控件未找到！ ") + Prompt::Excerpt(name));
         return;
     }
     if (auto *memo = dynamic_cast<TfrMemoView *>(view))
@@ -815,12 +977,12 @@ void TUIHelper::FillPlainEntry(const TXmlElement &entry)
     const QString name = entry.Attribute(kName);
     TfrView *view = Report->FindObject(name);
     if (!view) {
-        Prompt::Message(QStringLiteral("报表控件未找到！ ") + name);
+        Prompt::Message(QStringLiteral("报表控件未找到！ ") + Prompt::Excerpt(name));
         return;
     }
     QWidget *control = FindControl(name);
     if (!control) {
-        Prompt::Message(QStringLiteral("控件未找到！ ") + name);
+        Prompt::Message(QStringLiteral("控件未找到！ ") + Prompt::Excerpt(name));
         return;
     }
     if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
@@ -851,18 +1013,37 @@ QString TUIHelper::ApplicationDir()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
-QString TUIHelper::ReadConfigType(const QString &path)
+std::unique_ptr<TXmlDocument> TUIHelper::ReadDocument(const QString &path)
 {
     if (IsBlankValue(path) || !QFileInfo(path).isFile())
         throw EError(QStringLiteral("文件\"%1\"不存在。").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EError(QStringLiteral("无法读取文件\"%1\"：%2").arg(path, file.errorString()));
-    if (file.size() > kMaxFileSize)
-        throw EError(QStringLiteral("文件\"%1\"太大，不是本系统的文件。").arg(path));
-    const auto doc = TXmlDocument::Parse(file.readAll());
-    const TXmlElement config = doc->Root().FirstChildElement(kConfigType);
+    // The limit is checked before anything is read, and what is read is bounded by it even
+    // where the size the file reports is not the truth (a special file, a file that grows).
+    const auto tooLarge = [&path](qint64 size) {
+        return EXmlLimit(EXmlLimit::FileSize,
+                         QStringLiteral("文件\"%1\"有%2，超过了数据文件%3的上限，不是本系统的文件。")
+                             .arg(path, XmlSizeText(size), XmlSizeText(XmlLimits::MaxFileBytes)));
+    };
+    if (file.size() > XmlLimits::MaxFileBytes)
+        throw tooLarge(file.size());
+    const QByteArray bytes = file.read(XmlLimits::MaxFileBytes + 1);
+    if (bytes.size() > XmlLimits::MaxFileBytes)
+        throw tooLarge(bytes.size());
+    return TXmlDocument::Parse(bytes);
+}
+
+QString TUIHelper::ConfigTypeOf(const TXmlDocument &document)
+{
+    const TXmlElement config = document.Root().FirstChildElement(kConfigType);
     if (config.IsNull())
         throw EError(QStringLiteral("文件没有类型字段，请检查！"));
     return config.Attribute(kValue);
+}
+
+QString TUIHelper::ReadConfigType(const QString &path)
+{
+    return ConfigTypeOf(*ReadDocument(path));
 }

@@ -35,10 +35,13 @@ public:
     TXmlDocument *Document() const;
 
     // Loads FileName and binds it to the form. Shows a message and closes the form for a missing
-    // file or another kind's file; raises EError for a file that cannot be bound.
-    void LoadFile(const QString &configType);
+    // file or another kind's file; raises EError for a file that cannot be bound. A caller that
+    // has already read FileName with ReadDocument passes that document, which is then bound
+    // without reading the file again.
+    void LoadFile(const QString &configType, std::unique_ptr<TXmlDocument> parsed = nullptr);
     // Collects every bound control into the document and writes it to path atomically.
-    // Raises EError on failure; the file at path is then untouched.
+    // Raises EError on failure, and before anything is written when the written file would not
+    // open again (a value too long for a data file); the file at path is then untouched.
     void SaveFile(const QString &path);
 
     // Report filling.
@@ -49,6 +52,11 @@ public:
     // Class operations.
     static QString NewVerifyCode();           // eight upper-case hexadecimal digits
     static QString ApplicationDir();          // executable's folder, ending in a separator
+    // A definition or data file read and parsed as LoadFile reads it: the size limit is checked
+    // before the file is read. Raises EError.
+    static std::unique_ptr<TXmlDocument> ReadDocument(const QString &path);
+    // The config-type value of a document; raises EError when it has no config-type.
+    static QString ConfigTypeOf(const TXmlDocument &document);
     // The config-type value of a definition or data file, read with the same safe parser as
     // LoadFile. Raises EError for a missing, unreadable or malformed file or one without a
     // config-type.
@@ -102,6 +110,10 @@ private:
     void FillPlainEntry(const TXmlElement &entry);
     QWidget *LookUp(const QString &name) const;  // FindControl + CheckControl
     void InstallHandler(QWidget *control);
+    // DisableControl and EnableControl, each done once per change of a controlling control.
+    void DisableOnce(QWidget *control);
+    void EnableOnce(QWidget *control);
+    void CheckReopens(const QByteArray &bytes) const;
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -5,8 +5,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
 #include <libxml/parser.h>
+#include <libxml/globals.h>
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
@@ -92,32 +98,375 @@ QString xmlHoldable(const QString &text)
     return kept;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Limits, checked on the bytes before the XML library sees them. The scan knows only as much of
+// XML as it needs to count: markup begins with '<', attribute values are quoted, comments,
+// CDATA sections and processing instructions hold no markup. It never counts less than the
+// library would find in a well-formed file; what it cannot make sense of the library refuses.
+
+
+// The text units of a file: bytes for the ASCII-compatible encodings, 16-bit units for UTF-16.
+struct TByteUnits {
+    const uchar *p;
+    qsizetype n;
+    static constexpr int bytesPerUnit = 1;
+    char16_t at(qsizetype i) const { return p[i]; }
+};
+template <bool BigEndian>
+struct TUtf16Units {
+    const uchar *p;
+    qsizetype n;
+    static constexpr int bytesPerUnit = 2;
+    char16_t at(qsizetype i) const
+    {
+        const uchar a = p[2 * i], b = p[2 * i + 1];
+        return BigEndian ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
+    }
+};
+
+template <class Units>
+class TLimitScan {
+public:
+    explicit TLimitScan(const Units &u) : m_u(u) {}
+
+    void run()
+    {
+        qsizetype i = 0;
+        while (i < m_u.n) {
+            const char16_t c = m_u.at(i);
+            if (c == '\n')
+                ++m_line;
+            if (c != '<') {
+                ++i;
+                continue;
+            }
+            if (startsWith(i, "<!--"))
+                i = skipTo(i + 4, "-->");
+            else if (startsWith(i, "<![CDATA["))
+                i = skipTo(i + 9, "]]>");
+            else if (startsWith(i, "<?"))
+                i = skipTo(i + 2, "?>");
+            else if (startsWith(i, "<!"))
+                i = declaration(i + 2);
+            else if (startsWith(i, "</"))
+                i = endTag(i + 2);
+            else
+                i = startTag(i + 1);
+            if (i < 0)
+                return;  // unfinished markup: the library reports it
+        }
+    }
+
+private:
+    bool startsWith(qsizetype i, const char *s) const
+    {
+        for (; *s; ++s, ++i)
+            if (i >= m_u.n || m_u.at(i) != char16_t(uchar(*s)))
+                return false;
+        return true;
+    }
+
+    // The index just past the end mark, or -1; counts the lines on the way.
+    qsizetype skipTo(qsizetype i, const char *end)
+    {
+        for (; i < m_u.n; ++i) {
+            if (startsWith(i, end))
+                return i + qsizetype(qstrlen(end));
+            if (m_u.at(i) == '\n')
+                ++m_line;
+        }
+        return -1;
+    }
+
+    // The index just past a closing quote, or -1; checks the length of the value.
+    qsizetype quoted(qsizetype i, char16_t quote)
+    {
+        const qsizetype start = i;
+        for (; i < m_u.n; ++i) {
+            const char16_t c = m_u.at(i);
+            if (c == quote) {
+                checkValue((i - start) * Units::bytesPerUnit);
+                return i + 1;
+            }
+            if (c == '\n')
+                ++m_line;
+        }
+        return -1;
+    }
+
+    void checkValue(qint64 bytes) const
+    {
+        if (bytes > XmlLimits::MaxValueBytes)
+            throw EXmlLimit(EXmlLimit::ValueSize,
+                            QStringLiteral("文件第%1行的属性值有%2，超过了每个属性值%3的上限，不是本系统的文件。")
+                                .arg(m_line)
+                                .arg(XmlSizeText(bytes), XmlSizeText(XmlLimits::MaxValueBytes)));
+    }
+
+    // A DOCTYPE: its external identifiers are quoted; an internal subset opens with '['.
+    qsizetype declaration(qsizetype i)
+    {
+        for (; i < m_u.n; ++i) {
+            const char16_t c = m_u.at(i);
+            if (c == '>')
+                return i + 1;
+            if (c == '[')
+                refuseInternalSubset(i + 1);
+            if (c == '"' || c == '\'') {
+                i = quoted(i + 1, c) - 1;
+                if (i < 0)
+                    return -1;
+            } else if (c == '\n') {
+                ++m_line;
+            }
+        }
+        return -1;
+    }
+
+    // An internal subset is refused whatever it declares; one that declares entities is told
+    // as such.
+    [[noreturn]] void refuseInternalSubset(qsizetype i) const
+    {
+        for (; i < m_u.n && m_u.at(i) != ']'; ++i)
+            if (startsWith(i, "<!ENTITY"))
+                throw EError(QStringLiteral("XML文件格式错误：文件声明了实体（DOCTYPE中的ENTITY），不予读取。"));
+        throw EError(QStringLiteral("XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。"));
+    }
+
+    qsizetype endTag(qsizetype i)
+    {
+        if (m_depth > 0)
+            --m_depth;
+        return skipTo(i, ">");
+    }
+
+    qsizetype startTag(qsizetype i)
+    {
+        const int line = m_line;
+        if (++m_elements > XmlLimits::MaxElements)
+            throw EXmlLimit(EXmlLimit::Elements,
+                            QStringLiteral("文件的元素超过了%1个的上限（第%2行），不是本系统的文件。")
+                                .arg(XmlLimits::MaxElements)
+                                .arg(line));
+        int attributes = 0;
+        char16_t last = 0;
+        for (; i < m_u.n; ++i) {
+            const char16_t c = m_u.at(i);
+            if (c == '>') {
+                if (last != '/' && ++m_depth > XmlLimits::MaxDepth)
+                    throw EXmlLimit(EXmlLimit::Depth,
+                                    QStringLiteral("文件第%1行的元素嵌套超过了%2层的上限，不是本系统的文件。")
+                                        .arg(line)
+                                        .arg(XmlLimits::MaxDepth));
+                return i + 1;
+            }
+            if (c == '"' || c == '\'') {
+                i = quoted(i + 1, c) - 1;
+                if (i < 0)
+                    return -1;
+            } else if (c == '=') {
+                if (++attributes > XmlLimits::MaxAttributes)
+                    throw EXmlLimit(EXmlLimit::Attributes,
+                                    QStringLiteral("文件第%1行的元素有%2个以上的属性，超过了每个元素%2个属性的上限，不是本系统的文件。")
+                                        .arg(line)
+                                        .arg(XmlLimits::MaxAttributes));
+            } else if (c == '\n') {
+                ++m_line;
+            }
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                last = c;
+        }
+        return -1;
+    }
+
+    Units m_u;
+    int m_line = 1;
+    int m_depth = 0;
+    int m_elements = 0;
+};
+
+enum class TTextForm { Bytes, Utf16LE, Utf16BE, Unsupported };
+
+// How the file's text units are laid out, from its first bytes: XML text begins with '<' after
+// an optional byte order mark and white space.
+TTextForm textForm(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)) || bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
+        return TTextForm::Unsupported;  // UCS-4
+    if (bytes.startsWith("\xFF\xFE"))
+        return TTextForm::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TTextForm::Utf16BE;
+    if (n >= 4 && p[0] == '<' && p[1] == 0 && p[2] != 0)
+        return TTextForm::Utf16LE;
+    if (n >= 4 && p[0] == 0 && p[1] == '<')
+        return TTextForm::Utf16BE;
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r' || p[i] == '\n'))
+        ++i;
+    if (i >= n || p[i] != '<' || (i + 1 < n && p[i + 1] == 0))
+        return TTextForm::Unsupported;
+    return TTextForm::Bytes;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The XML library's problems, taken through its error callbacks.
+
 struct TParseState {
+    xmlParserCtxtPtr ctxt = nullptr;
     bool hasError = false;
+    int code = 0;
+    int domain = 0;
     QString firstMessage;
     int line = 0;
     int column = 0;
     bool entityDeclared = false;
+    bool dtdDeclared = false;
 };
 
-void recordError(void *data, xmlErrorPtr error)
+thread_local TParseState *t_state = nullptr;
+
+// What went wrong, in the user's words, from the library's error code.
+QString describe(int domain, int code)
 {
-    auto *ctxt = static_cast<xmlParserCtxtPtr>(data);
-    if (!ctxt || !error || error->level < XML_ERR_ERROR)
-        return;
-    auto *state = static_cast<TParseState *>(ctxt->_private);
-    if (!state || state->hasError)
+    if (domain == XML_FROM_I18N)
+        return QStringLiteral("文件内容与声明的字符编码不符");
+    switch (code) {
+    case XML_ERR_DOCUMENT_EMPTY:
+        return QStringLiteral("文件中没有XML内容");
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT:
+        return QStringLiteral("根元素之后还有多余的内容");
+    case XML_ERR_TAG_NAME_MISMATCH:
+    case XML_ERR_LTSLASH_REQUIRED:
+        return QStringLiteral("结束标记与开始标记不一致");
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_NOT_WELL_BALANCED:
+        return QStringLiteral("元素没有结束，文件可能不完整");
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+        return QStringLiteral("同一元素中有重复的属性");
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_HEX_CHARREF:
+        return QStringLiteral("含有XML不允许的字符");
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+    case XML_ERR_ENCODING_NAME:
+        return QStringLiteral("文件内容与声明的字符编码不符");
+    case XML_ERR_LT_IN_ATTRIBUTE:
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_EQUAL_REQUIRED:
+    case XML_ERR_STRING_NOT_STARTED:
+    case XML_ERR_STRING_NOT_CLOSED:
+        return QStringLiteral("属性的写法不正确");
+    case XML_ERR_GT_REQUIRED:
+    case XML_ERR_NAME_REQUIRED:
+    case XML_ERR_SPACE_REQUIRED:
+    case XML_ERR_LT_REQUIRED:
+    case XML_ERR_DOCUMENT_START:
+        return QStringLiteral("标记的写法不正确");
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+    case XML_ERR_ENTITYREF_NO_NAME:
+        return QStringLiteral("引用了未定义的实体，或者“&”没有写成“&amp;”");
+    case XML_ERR_COMMENT_NOT_FINISHED:
+        return QStringLiteral("注释没有结束");
+    case XML_ERR_CDATA_NOT_FINISHED:
+        return QStringLiteral("CDATA段没有结束");
+    case XML_ERR_PI_NOT_FINISHED:
+    case XML_ERR_XMLDECL_NOT_FINISHED:
+    case XML_ERR_XMLDECL_NOT_STARTED:
+    case XML_ERR_RESERVED_XML_NAME:
+    case XML_ERR_VERSION_MISSING:
+    case XML_ERR_STANDALONE_VALUE:
+        return QStringLiteral("XML声明或处理指令的写法不正确");
+    case XML_ERR_DOCTYPE_NOT_FINISHED:
+        return QStringLiteral("DOCTYPE的写法不正确");
+    case XML_ERR_NAME_TOO_LONG:
+        return QStringLiteral("名称太长");
+    case XML_ERR_NO_MEMORY:
+        return QStringLiteral("内存不足");
+    default:
+        return QStringLiteral("不是格式正确的XML");
+    }
+}
+
+void recordError(void *, xmlErrorPtr error)
+{
+    TParseState *state = t_state;
+    if (!state || !error || error->level < XML_ERR_ERROR || state->hasError)
         return;
     state->hasError = true;
+    state->code = error->code;
+    state->domain = error->domain;
     state->firstMessage = QString::fromUtf8(error->message ? error->message : "").trimmed();
     state->line = error->line;
     state->column = error->int2;
+    // Problems of the character conversion come without a place: the parser's place then.
+    if (state->line <= 0 && state->ctxt && state->ctxt->input) {
+        state->line = state->ctxt->input->line;
+        state->column = state->ctxt->input->col;
+    }
 }
+
+// Messages that the library formats itself rather than raise as structured errors.
+void recordGenericError(void *, const char *message, ...)
+{
+    TParseState *state = t_state;
+    if (!state || state->hasError)
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, message);
+    std::vsnprintf(text, sizeof text, message, args);
+    va_end(args);
+    state->hasError = true;
+    state->firstMessage = QString::fromUtf8(text).trimmed();
+    if (state->ctxt && state->ctxt->input) {
+        state->line = state->ctxt->input->line;
+        state->column = state->ctxt->input->col;
+    }
+}
+
+// While it lives, every message of the XML library on this thread goes to the parse state.
+class TLibraryMessages {
+public:
+    explicit TLibraryMessages(TParseState *state)
+        : m_previous(t_state), m_structured(xmlStructuredError), m_structuredContext(xmlStructuredErrorContext),
+          m_generic(xmlGenericError), m_genericContext(xmlGenericErrorContext)
+    {
+        t_state = state;
+        xmlSetStructuredErrorFunc(nullptr, recordError);
+        xmlSetGenericErrorFunc(nullptr, recordGenericError);
+    }
+    ~TLibraryMessages()
+    {
+        xmlSetStructuredErrorFunc(m_structuredContext, m_structured);
+        xmlSetGenericErrorFunc(m_genericContext, m_generic);
+        t_state = m_previous;
+    }
+    TLibraryMessages(const TLibraryMessages &) = delete;
+    TLibraryMessages &operator=(const TLibraryMessages &) = delete;
+
+private:
+    TParseState *m_previous;
+    xmlStructuredErrorFunc m_structured;
+    void *m_structuredContext;
+    xmlGenericErrorFunc m_generic;
+    void *m_genericContext;
+};
 
 void refuseEntity(void *data, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
 {
     auto *ctxt = static_cast<xmlParserCtxtPtr>(data);
-    if (auto *state = static_cast<TParseState *>(ctxt->_private))
+    if (TParseState *state = t_state)
         state->entityDeclared = true;
     xmlStopParser(ctxt);
 }
@@ -126,6 +475,32 @@ void refuseUnparsedEntity(void *data, const xmlChar *, const xmlChar *, const xm
                           const xmlChar *)
 {
     refuseEntity(data, nullptr, 0, nullptr, nullptr, nullptr);
+}
+
+// Declarations of an internal subset (which the scan already refuses) would give elements
+// attributes the file does not hold.
+void refuseDeclaration(xmlParserCtxtPtr ctxt)
+{
+    if (TParseState *state = t_state)
+        state->dtdDeclared = true;
+    xmlStopParser(ctxt);
+}
+
+void refuseAttributeDecl(void *data, const xmlChar *, const xmlChar *, int, int, const xmlChar *,
+                         xmlEnumerationPtr tree)
+{
+    xmlFreeEnumeration(tree);
+    refuseDeclaration(static_cast<xmlParserCtxtPtr>(data));
+}
+
+void refuseElementDecl(void *data, const xmlChar *, int, xmlElementContentPtr)
+{
+    refuseDeclaration(static_cast<xmlParserCtxtPtr>(data));
+}
+
+void refuseNotationDecl(void *data, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    refuseDeclaration(static_cast<xmlParserCtxtPtr>(data));
 }
 
 struct TCtxtDeleter {
@@ -201,25 +576,61 @@ TXmlDocument::~TXmlDocument()
     xmlFreeDoc(m_doc);
 }
 
+QString XmlSizeText(qint64 bytes)
+{
+    const bool mb = bytes >= 1024 * 1024;
+    const double units = double(bytes) / (mb ? 1024 * 1024 : 1024);
+    return QString::number(std::ceil(units * 100) / 100) + (mb ? QStringLiteral(" MB") : QStringLiteral(" KB"));
+}
+
+void TXmlDocument::CheckLimits(const QByteArray &bytes)
+{
+    if (bytes.size() > XmlLimits::MaxFileBytes)
+        throw EXmlLimit(EXmlLimit::FileSize,
+                        QStringLiteral("文件有%1，超过了%2的上限，不是本系统的文件。")
+                            .arg(XmlSizeText(bytes.size()), XmlSizeText(XmlLimits::MaxFileBytes)));
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    switch (textForm(bytes)) {
+    case TTextForm::Bytes:
+        TLimitScan<TByteUnits>(TByteUnits{p, bytes.size()}).run();
+        break;
+    case TTextForm::Utf16LE:
+        TLimitScan<TUtf16Units<false>>(TUtf16Units<false>{p, bytes.size() / 2}).run();
+        break;
+    case TTextForm::Utf16BE:
+        TLimitScan<TUtf16Units<true>>(TUtf16Units<true>{p, bytes.size() / 2}).run();
+        break;
+    case TTextForm::Unsupported:
+        break;  // refused by Parse
+    }
+}
+
 std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         throw EError(QStringLiteral("XML文件格式错误：文件是空的。"));
+    if (textForm(bytes) == TTextForm::Unsupported)
+        throw EError(QStringLiteral("XML文件格式错误：文件不是XML文本，或者使用了不支持的字符编码。"));
     if (!isUtf16(bytes)) {
         const QString declared = declaredEncoding(bytes);
         if (!declared.isEmpty() && !isAllowedEncoding(declared))
             throw EError(QStringLiteral("XML文件格式错误：不支持的字符编码\"%1\"。").arg(declared));
     }
+    CheckLimits(bytes);
 
     xmlInitParser();
+    TParseState state;
+    TLibraryMessages messages(&state);
     std::unique_ptr<xmlParserCtxt, TCtxtDeleter> ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw EError(QStringLiteral("内存不足。"));
-    TParseState state;
-    ctxt->_private = &state;
+    state.ctxt = ctxt.get();
     ctxt->sax->serror = recordError;
     ctxt->sax->entityDecl = refuseEntity;
     ctxt->sax->unparsedEntityDecl = refuseUnparsedEntity;
+    ctxt->sax->attributeDecl = refuseAttributeDecl;
+    ctxt->sax->elementDecl = refuseElementDecl;
+    ctxt->sax->notationDecl = refuseNotationDecl;
     ctxt->vctxt.error = nullptr;
     ctxt->vctxt.warning = nullptr;
 
@@ -231,12 +642,18 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QByteArray &bytes)
 
     if (state.entityDeclared)
         throw EError(QStringLiteral("XML文件格式错误：文件声明了实体（DOCTYPE中的ENTITY），不予读取。"));
+    if (state.dtdDeclared)
+        throw EError(QStringLiteral("XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。"));
     if (!doc || !ctxt->wellFormed || state.hasError) {
-        if (state.hasError)
-            throw EError(QStringLiteral("XML文件格式错误（第%1行，第%2列）：%3")
+        if (state.hasError) {
+            QString detail = state.firstMessage;
+            if (detail.size() > 200)
+                detail = detail.left(200) + QStringLiteral("…");
+            throw EError(QStringLiteral("XML文件格式错误（第%1行，第%2列）：%3（%4）")
                              .arg(state.line)
                              .arg(state.column)
-                             .arg(state.firstMessage));
+                             .arg(describe(state.domain, state.code), detail));
+        }
         throw EError(QStringLiteral("XML文件格式错误：无法解析文件。"));
     }
     if (!doc->Root())
@@ -264,6 +681,8 @@ QByteArray TXmlDocument::Serialize() const
                                                 : QByteArray("UTF-8");
     xmlChar *buffer = nullptr;
     int size = 0;
+    TParseState state;
+    TLibraryMessages messages(&state);
     xmlDocDumpFormatMemoryEnc(m_doc, &buffer, &size, encoding.constData(), 0);
     if (!buffer)
         throw EError(QStringLiteral("无法生成XML文本（字符编码\"%1\"）。")

@@ -3,6 +3,8 @@
 // (declaration, comments, unknown elements and attributes) and written back in its own encoding.
 // TXmlElement is a light handle to one element of it; absent and empty attributes differ.
 
+#include "Errors.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -43,6 +45,31 @@ private:
     _xmlNode *m_node = nullptr;
 };
 
+// The limits of a definition or data file. The largest real data file, of the clinical trial
+// plan with all its fields and its three memos full, has some 30 KB in about 300 elements with
+// at most five attributes each, and its longest value, a memo of 1,000 characters, takes under
+// 3 KB. The limits leave a margin of thirty times and more above that, and keep the opening of
+// any file within them, edit boxes and all, well under a second and a few hundred MB.
+namespace XmlLimits {
+inline constexpr qint64 MaxFileBytes = 1024 * 1024;
+inline constexpr int MaxElements = 10000;
+inline constexpr int MaxAttributes = 32;  // per element
+inline constexpr int MaxDepth = 256;
+inline constexpr qint64 MaxValueBytes = 256 * 1024;  // one attribute value, as the file holds it
+}  // namespace XmlLimits
+
+// A size for a message: "256 KB", "1.01 MB", rounded up so that a size over a limit never reads
+// as the limit itself.
+QString XmlSizeText(qint64 bytes);
+
+// A file beyond one of the limits above. Raised before the XML library reads the file.
+class EXmlLimit : public EError {
+public:
+    enum TWhat { FileSize, Elements, Attributes, Depth, ValueSize };
+    EXmlLimit(TWhat what, QString message) : EError(std::move(message)), What(what) {}
+    TWhat What;
+};
+
 class TXmlDocument {
 public:
     ~TXmlDocument();
@@ -50,10 +77,13 @@ public:
     TXmlDocument &operator=(const TXmlDocument &) = delete;
 
     // Parses a file's bytes; the encoding comes from the byte order mark or the declaration.
-    // No network, no external entities or DTDs, no entity substitution; a DOCTYPE that declares
-    // entities and a declared encoding outside GBK, GB2312, GB18030, UTF-8 and UTF-16 are
-    // refused. Raises EError with the parser's first message, line and column.
+    // The limits are checked first (EXmlLimit). No network, no external entities or DTDs, no
+    // entity substitution, no attribute defaults: a DOCTYPE with an internal subset and a
+    // declared encoding outside GBK, GB2312, GB18030, UTF-8 and UTF-16 are refused. Raises
+    // EError with the parser's first problem, line and column; the XML library prints nothing.
     static std::unique_ptr<TXmlDocument> Parse(const QByteArray &bytes);
+    // The checks of the limits alone: raises EXmlLimit for bytes beyond one of them.
+    static void CheckLimits(const QByteArray &bytes);
 
     TXmlElement Root() const;
     // The declared encoding, empty when the file declared none.

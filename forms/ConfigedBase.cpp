@@ -1,13 +1,21 @@
 #include "ConfigedBase.h"
 
+#include "DateTimePicker.h"
 #include "Errors.h"
+#include "Folders.h"
 #include "Prompts.h"
 #include "UIHelper.h"
+#include "WheelGuard.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 
 #include <limits>
 
@@ -58,20 +66,88 @@ void TEABaseForm::BringToFront()
         area->setActiveSubWindow(this);
 }
 
+bool TEABaseForm::event(QEvent *event)
+{
+    // Polished once, before it is first shown: the kind has laid out its controls by then.
+    if (event->type() == QEvent::Polish)
+        SetUpControls();
+    return QMdiSubWindow::event(event);
+}
+
+void TEABaseForm::SetUpControls()
+{
+    if (m_controlsSetUp)
+        return;
+    m_controlsSetUp = true;
+    GuardWheelScrolling(this);
+    const auto controls = findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        // The parts of a combo box, a date field or a date picker report through their whole.
+        QWidget *parent = control->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)
+            || qobject_cast<TDateTimePicker *>(parent))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            connect(edit, &QLineEdit::textChanged, this, &TEABaseForm::MarkModified);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            connect(memo, &QPlainTextEdit::textChanged, this, &TEABaseForm::MarkModified);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, &TEABaseForm::MarkModified);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            connect(combo, &QComboBox::currentTextChanged, this, &TEABaseForm::MarkModified);
+        else if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
+            connect(picker, &TDateTimePicker::DateChanged, this, &TEABaseForm::MarkModified);
+            connect(picker, &TDateTimePicker::CheckedChanged, this, &TEABaseForm::MarkModified);
+        }
+    }
+}
+
+void TEABaseForm::MarkModified()
+{
+    // Only a window whose caption carries the marker shows it.
+    if (!m_caption.isEmpty())
+        setWindowModified(true);
+}
+
+void TEABaseForm::SetCaption(const QString &caption)
+{
+    m_caption = caption;
+    UpdateCaption();
+}
+
+void TEABaseForm::SetDocumentFile(const QString &fileName)
+{
+    m_documentFile = fileName;
+    UpdateCaption();
+}
+
+void TEABaseForm::UpdateCaption()
+{
+    if (m_caption.isEmpty())
+        m_caption = windowTitle();
+    QString title = m_caption + QStringLiteral("[*]");
+    if (!m_documentFile.isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(m_documentFile).fileName();
+    setWindowTitle(title);
+}
+
 void TEABaseForm::NewApplication()
 {
     BringToFront();
-    setWindowTitle(QStringLiteral("新建") + FormTitle);
+    SetCaption(QStringLiteral("新建") + FormTitle);
     showMaximized();
     LoadDocument(DefinitionFileName());
+    // A new form belongs to no data file yet: the definition file is not the user's.
+    SetDocumentFile(QString());
     if (VerifyCodeEdit)
         VerifyCodeEdit->setText(TUIHelper::NewVerifyCode());
+    setWindowModified(false);
 }
 
 void TEABaseForm::OpenApplication(const QString &fileName)
 {
     BringToFront();
-    setWindowTitle(QStringLiteral("编辑") + FormTitle);
+    SetCaption(QStringLiteral("编辑") + FormTitle);
     showMaximized();
     // A data file carries the whole document structure; the definition file is not read.
     LoadDocument(fileName);
@@ -79,17 +155,26 @@ void TEABaseForm::OpenApplication(const QString &fileName)
 
 void TEABaseForm::LoadDocument(const QString &fileName)
 {
+    LoadDocument(fileName, nullptr);
+}
+
+void TEABaseForm::LoadDocument(const QString &fileName, std::unique_ptr<TXmlDocument> parsed)
+{
     // A window that the loading closes (missing file, another kind's file) closes silently.
     SkipCloseQuery = true;
     // An edit holds a value of any length, as the data file may carry one; Qt's default limit
     // would cut it on loading and lose the rest on the next save.
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setMaxLength(std::numeric_limits<int>::max());
+    SetUpControls();
     delete Helper;
     Helper = new TUIHelper(this);
     Helper->FileName = fileName;
-    Helper->LoadFile(ConfigType);
+    Helper->LoadFile(ConfigType, std::move(parsed));
     SkipCloseQuery = false;
+    // The window now shows exactly what the file holds.
+    SetDocumentFile(fileName);
+    setWindowModified(false);
 }
 
 QString TEABaseForm::DefinitionFileName() const
@@ -98,7 +183,7 @@ QString TEABaseForm::DefinitionFileName() const
 #ifndef Q_OS_WIN
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif
-    return TUIHelper::ApplicationDir() + relative;
+    return SysBaseDir() + relative;
 }
 
 QString TEABaseForm::DataFileName() const
@@ -112,7 +197,7 @@ QString TEABaseForm::DataFileName() const
     if (HasForbiddenFileNameChar(code))
         throw EError(QStringLiteral("数据核对码“") + code
                      + QStringLiteral("”中含有文件名不能使用的字符，无法保存数据文件！"));
-    return TUIHelper::ApplicationDir() + KindTag + productName + QLatin1Char('_') + code
+    return DataFileDir() + KindTag + productName + QLatin1Char('_') + code
            + QStringLiteral(".qx");
 }
 
@@ -130,6 +215,8 @@ void TEABaseForm::SaveBackup()
     if (!Helper)
         throw EError(QStringLiteral("没有可保存的文档！"));
     Helper->SaveFile(fileName);
+    SetDocumentFile(fileName);
+    setWindowModified(false);
     Prompt::Message(QStringLiteral("已成功保存为备份文件:") + fileName + kCrLf + kCrLf
                     + QStringLiteral("数据核对码为：") + TextOf(VerifyCodeEdit) + kCrLf + kCrLf
                     + QStringLiteral("提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!"));
@@ -141,6 +228,8 @@ void TEABaseForm::SaveAndPrint()
     if (!Helper)
         throw EError(QStringLiteral("没有可保存的文档！"));
     Helper->SaveFile(fileName);
+    SetDocumentFile(fileName);
+    setWindowModified(false);
     Prompt::Message(QStringLiteral("已成功生成报盘文件:") + fileName + kCrLf + kCrLf
                     + QStringLiteral("数据核对码为：") + TextOf(VerifyCodeEdit) + kCrLf + kCrLf
                     + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!") + kCrLf + kCrLf

@@ -9,11 +9,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QCloseEvent;
 class TUIHelper;
 class TfrReport;
+class TXmlDocument;
 
 // The print hook of a form kind: sender, the report (by reference), the attachment text (by
 // reference, empty on entry).
@@ -46,6 +48,9 @@ public:
     void NewApplication();
     void OpenApplication(const QString &fileName);
     void LoadDocument(const QString &fileName);
+    // The same for a caller that has already read the file with TUIHelper::ReadDocument: that
+    // document is loaded, and the file is not read again.
+    void LoadDocument(const QString &fileName, std::unique_ptr<TXmlDocument> parsed);
     void SaveBackup();
     void SaveAndPrint();
     bool ConfirmDiscard();
@@ -56,14 +61,15 @@ public:
     // written.
     void ExportApplication(const QString &pdfPath);
 
-    // The data file name: executable folder + KindTag + product name + "_" + code + ".qx".
+    // The data file name: data file folder + KindTag + product name + "_" + code + ".qx". The
+    // folder is the executable's when the program runs from a folder of its own, else ~/baopan.
     // Raises EError when the product name or the code holds a character that file names may
     // not contain (\ / : * ? " < > | or a control character): such a name would write outside
-    // the executable's folder or fail half-way.
+    // the data file folder or fail half-way.
     QString DataFileName() const;
 
-    // The definition file of the kind: the executable's folder followed by ConfigFile, whose
-    // backslashes become the platform's separator.
+    // The definition file of the kind: the folder holding sys (the executable's, or share/shenbao
+    // when installed) followed by ConfigFile, whose backslashes become the platform's separator.
     QString DefinitionFileName() const;
 
     // The text of a control reference; empty when the kind left it unset.
@@ -77,7 +83,12 @@ public:
     // its child windows; any other parent simply owns it.
     void PlaceIn(QWidget *parent);
 
+    // The data file the window's content was last saved to or opened from; empty for a new
+    // form not saved yet. Its name follows the caption.
+    QString DocumentFileName() const { return m_documentFile; }
+
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -86,4 +97,16 @@ private:
     // Fills the report from the document, writes the fixed objects and lets the kind add its
     // attachment page; false when there is no report to print.
     bool PreparePrint();
+    // The caption: the given text, the modified marker, then the name of the data file.
+    void SetCaption(const QString &caption);
+    void SetDocumentFile(const QString &fileName);
+    void UpdateCaption();
+    // The wheel guard over the window's value controls, and the modified marker set by any
+    // change of a control's value.
+    void SetUpControls();
+    void MarkModified();
+
+    QString m_caption;
+    QString m_documentFile;
+    bool m_controlsSetUp = false;
 };

@@ -3,11 +3,14 @@
 #include "ConfigedBase.h"
 
 #include "Errors.h"
+#include "Prompts.h"
 #include "UIHelper.h"
 #include "frAttachment.h"
 #include "frReport.h"
 
 #include <QLineEdit>
+
+#include <memory>
 
 namespace {
 // Writes a text into the report object of that name, if the report has a text object of it.
@@ -23,6 +26,9 @@ bool TEABaseForm::PreparePrint()
 {
     if (!Report)
         return false;
+    // The problems of filling and of the kind's hook are one print's messages, told before the
+    // preview opens.
+    auto batch = std::make_unique<TMessageBatch>();
     if (Helper) {
         Helper->SetReport(Report);
         Helper->FillReport();
@@ -51,6 +57,8 @@ bool TEABaseForm::PreparePrint()
                 pages.Delete(i);
         TfrAttachment::AddPage(*Report, attachStr);
     }
+
+    batch.reset();
 
     // The preview's caption and the print job carry the kind's title.
     if (Report->Title.isEmpty())

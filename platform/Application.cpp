@@ -25,9 +25,41 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     }
 }
 
+namespace {
+// Texts of Qt's that its zh_CN catalogue misses: Qt 6 moved the file type names of the file
+// dialog ("Folder", "Drive" ...) into a context of their own that the catalogue does not have
+// yet, so the dialog's type column would read "Folder" in the midst of Chinese.
+class TQtSupplementTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return QString();
+        static const struct {
+            const char *source;
+            const char *chinese;
+        } kTexts[] = {
+            {"Drive", "驱动器"},   {"File Folder", "文件夹"}, {"Folder", "文件夹"},
+            {"Alias", "替身"},     {"Shortcut", "快捷方式"},  {"Unknown", "未知"},
+        };
+        for (const auto &text : kTexts)
+            if (qstrcmp(sourceText, text.source) == 0)
+                return QString::fromUtf8(text.chinese);
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+};
+}  // namespace
+
 bool InstallChineseTranslations()
 {
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // Installed first, so that the catalogues installed after it are asked first: once Qt's
+    // own catalogue translates these texts, its words are shown.
+    QCoreApplication::installTranslator(new TQtSupplementTranslator(qApp));
     bool any = false;
     for (const char *name : {"qtbase_zh_CN", "qt_zh_CN"}) {
         auto *translator = new QTranslator(qApp);

@@ -12,5 +12,6 @@ public:
 };
 
 // Loads Qt's zh_CN translations into the running application (standard buttons and dialogs in
-// Chinese). Returns false when no translation was found.
+// Chinese), with the few texts that Qt's catalogue lacks. Returns false when no catalogue of
+// Qt's was found.
 bool InstallChineseTranslations();

@@ -1,14 +1,59 @@
 #include "DateTimePicker.h"
 
 #include "ShortDate.h"
+#include "WheelGuard.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+// The date part of the picker: shows nothing while the picker holds no date, and is a single
+// stop of the tab order (Qt's date edit would spend one Tab on each of year, month and day).
+class TPickerDateEdit : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+    void SetBlank(bool blank)
+    {
+        if (m_blank == blank)
+            return;
+        m_blank = blank;
+        // The text only: the date itself is kept and nothing re-reads the shown text.
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(textFromDateTime(dateTime()));
+    }
+
+    QSize sizeHint() const override
+    {
+        // As wide as a date, whether one is shown or not.
+        QScopedValueRollback<bool> shown(m_blank, false);
+        return QDateEdit::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        QScopedValueRollback<bool> shown(m_blank, false);
+        return QDateEdit::minimumSizeHint();
+    }
+
+protected:
+    QString textFromDateTime(const QDateTime &dateTime) const override
+    {
+        return m_blank ? QString() : QDateEdit::textFromDateTime(dateTime);
+    }
+
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    mutable bool m_blank = false;
+};
 
 TDateTimePicker::TDateTimePicker(QWidget *parent)
-    : QWidget(parent), m_tick(new QCheckBox(this)), m_edit(new QDateEdit(this))
+    : QWidget(parent), m_tick(new QCheckBox(this)), m_edit(new TPickerDateEdit(this))
 {
     // Inner widgets carry Qt-internal names so that a lookup of the form's controls by name
     // never finds them.
@@ -24,15 +69,27 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
     layout->addWidget(m_edit, 1);
     m_tick->setVisible(false);
     m_tick->setChecked(true);
-    // The picker is one stop of its window's tab order. Focus goes to its first part, the tick
-    // box while it is shown, else the date; Tab then walks on through the picker's parts.
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_edit);
+    // The wheel over an unfocused picker scrolls the page; it never changes the date.
+    GuardWheelScrolling(m_edit);
+    m_edit->installEventFilter(this);
     connect(m_tick, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !m_settingDate)
+            m_edit->setDate(QDate::currentDate());
+        const bool hadFocus = m_edit->hasFocus() || m_tick->hasFocus();
         updateEditState();
+        // The keyboard stays in the picker, now on its other part.
+        if (hadFocus)
+            focusProxy()->setFocus(Qt::OtherFocusReason);
         Q_EMIT CheckedChanged(on);
     });
     connect(m_edit, &QDateEdit::dateChanged, this, &TDateTimePicker::DateChanged);
+}
+
+QDateEdit *TDateTimePicker::DateEdit() const
+{
+    return m_edit;
 }
 
 QDate TDateTimePicker::Date() const
@@ -44,6 +101,7 @@ bool TDateTimePicker::SetDate(const QDate &date)
 {
     if (!date.isValid() || date < m_edit->minimumDate() || date > m_edit->maximumDate())
         return false;
+    QScopedValueRollback<bool> setting(m_settingDate, true);
     m_edit->setDate(date);
     SetChecked(true);
     return true;
@@ -73,8 +131,27 @@ void TDateTimePicker::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+bool TDateTimePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    // Space in the date unticks the picker, as Space on the tick box ticks it.
+    if (watched == m_edit && event->type() == QEvent::KeyPress && m_showCheckbox) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            SetChecked(false);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TDateTimePicker::updateEditState()
 {
-    m_edit->setEnabled(isEnabled() && Checked());
-    setFocusProxy(m_showCheckbox ? static_cast<QWidget *>(m_tick) : m_edit);
+    const bool holdsDate = Checked();
+    m_edit->setEnabled(isEnabled() && holdsDate);
+    m_edit->SetBlank(!holdsDate);
+    // One stop in the tab order: the tick box while it waits to be ticked, else the date. The
+    // mouse still reaches the tick box of a ticked picker.
+    const bool tickIsStop = m_showCheckbox && !holdsDate;
+    m_tick->setFocusPolicy(tickIsStop ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusProxy(tickIsStop ? static_cast<QWidget *>(m_tick) : m_edit);
 }

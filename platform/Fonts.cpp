@@ -7,19 +7,20 @@ struct FaceMap {
     const char *face;
     const char *latin;
     const char *cjk;
+    bool halfEmSpace;
 };
 
 // Song and FangSong print with a serif face, Hei and the screens' sans faces with a sans face.
 const FaceMap kFaces[] = {
-    {"宋体", "Noto Serif", "Noto Serif CJK SC"},
-    {"仿宋_GB2312", "Noto Serif", "Noto Serif CJK SC"},
-    {"仿宋", "Noto Serif", "Noto Serif CJK SC"},
-    {"黑体", "Noto Sans", "Noto Sans CJK SC"},
-    {"MS Sans Serif", "Noto Sans", "Noto Sans CJK SC"},
-    {"Arial", "Noto Sans", "Noto Sans CJK SC"},
+    {"宋体", "Noto Serif", "Noto Serif CJK SC", true},
+    {"仿宋_GB2312", "Noto Serif", "Noto Serif CJK SC", true},
+    {"仿宋", "Noto Serif", "Noto Serif CJK SC", true},
+    {"黑体", "Noto Sans", "Noto Sans CJK SC", true},
+    {"MS Sans Serif", "Noto Sans", "Noto Sans CJK SC", false},
+    {"Arial", "Noto Sans", "Noto Sans CJK SC", false},
 };
 
-const FaceMap kDefault = {"", "Noto Sans", "Noto Sans CJK SC"};
+const FaceMap kDefault = {"", "Noto Sans", "Noto Sans CJK SC", false};
 
 const FaceMap &findFace(const QString &face)
 {
@@ -78,6 +79,11 @@ QFont ResolveCjkFont(const QString &face, double pointSize, bool bold)
 {
     const FaceMap &m = findFace(face);
     return makeFont({QString::fromUtf8(m.cjk), QString::fromUtf8(m.latin)}, m, pointSize, bold);
+}
+
+bool SetsHalfEmSpace(const QString &face)
+{
+    return findFace(face).halfEmSpace;
 }
 
 bool IsFullWidthPunctuation(QChar c)

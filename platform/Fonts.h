@@ -17,5 +17,10 @@ QFont ResolveFont(const QString &face, double pointSize, bool bold = false);
 // (quotes, ellipsis, dashes, middle dot), which a Latin face would draw narrow.
 QFont ResolveCjkFont(const QString &face, double pointSize, bool bold = false);
 
+// Whether a face is one of the Chinese faces, which set the space half an em wide like every
+// Latin character; the Latin face standing in for them draws it narrower, and the forms space
+// out their labels with blanks ("年      月      日").
+bool SetsHalfEmSpace(const QString &face);
+
 // Punctuation shared by Latin and Chinese text that Chinese sets full width.
 bool IsFullWidthPunctuation(QChar c);

@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include "OpenDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,10 +12,18 @@ namespace {
 TQtPrompter g_qtPrompter;
 TPrompter *g_current = nullptr;
 
+// The open batch of messages: how many were asked for and how many of them were held back.
+int g_batchDepth = 0;
+int g_batchMessages = 0;
+int g_batchHeldBack = 0;
+
+constexpr int kExcerptLength = 60;
+
 QString applicationTitle()
 {
     return QString::fromUtf8(kApplicationTitle);
 }
+
 }  // namespace
 
 void TQtPrompter::Message(const QString &text)
@@ -42,6 +52,7 @@ QString TQtPrompter::OpenFile(const QString &presetName, const QString &filter,
     if (!initialDir.isEmpty())
         dialog.setDirectory(initialDir);
     dialog.selectFile(presetName);
+    FitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QStringList files = dialog.selectedFiles();
@@ -60,6 +71,10 @@ void Prompt::Install(TPrompter *prompter)
 
 void Prompt::Message(const QString &text)
 {
+    if (g_batchDepth > 0 && ++g_batchMessages > TMessageBatch::Shown) {
+        ++g_batchHeldBack;
+        return;
+    }
     Current().Message(text);
 }
 
@@ -72,4 +87,36 @@ QString Prompt::OpenFile(const QString &presetName, const QString &filter,
                          const QString &initialDir)
 {
     return Current().OpenFile(presetName, filter, initialDir);
+}
+
+QString Prompt::Excerpt(const QString &text)
+{
+    if (text.size() <= kExcerptLength)
+        return text;
+    qsizetype cut = kExcerptLength;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("…");
+}
+
+TMessageBatch::TMessageBatch() : m_outermost(g_batchDepth++ == 0)
+{
+    if (m_outermost) {
+        g_batchMessages = 0;
+        g_batchHeldBack = 0;
+    }
+}
+
+TMessageBatch::~TMessageBatch()
+{
+    --g_batchDepth;
+    if (!m_outermost || g_batchHeldBack == 0)
+        return;
+    const int heldBack = g_batchHeldBack;
+    g_batchHeldBack = 0;
+    try {
+        Prompt::Current().Message(QStringLiteral("另外还有%1个问题，不再逐一显示。").arg(heldBack));
+    } catch (...) {
+        // The batch may end while an error is on its way; the message must not stop it.
+    }
 }

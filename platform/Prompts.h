@@ -33,10 +33,30 @@ TPrompter &Current();
 // Installs a prompter (not owned); nullptr brings back the Qt one.
 void Install(TPrompter *prompter);
 
+// A plain message box; inside a TMessageBatch only the first ten of the batch are shown.
 void Message(const QString &text);
 bool Question(const QString &text);
 QString OpenFile(const QString &presetName, const QString &filter, const QString &initialDir);
+
+// A text from a file quoted in a message: cut to a sensible length, "…" marking the cut.
+QString Excerpt(const QString &text);
 }  // namespace Prompt
+
+// One operation (a load, a save, a print) whose per-entry problems are shown as they come: the
+// first ten of its messages are shown, the rest only counted, and when the outermost batch ends
+// one closing message says how many more problems there were. Batches inside a batch join it.
+class TMessageBatch {
+public:
+    static constexpr int Shown = 10;
+
+    TMessageBatch();
+    ~TMessageBatch();
+    TMessageBatch(const TMessageBatch &) = delete;
+    TMessageBatch &operator=(const TMessageBatch &) = delete;
+
+private:
+    bool m_outermost;
+};
 
 // The application's title: the caption of plain message boxes and of the main window.
 inline const char *const kApplicationTitle = "电子申报";

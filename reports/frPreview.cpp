@@ -6,10 +6,12 @@
 #include "frReport.h"
 #include "ui_frPreview.h"
 
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 TfrPreviewDialog::TfrPreviewDialog(TfrReport *report, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrPreviewDialog>()), m_report(report)
@@ -26,7 +28,13 @@ TfrPreviewDialog::TfrPreviewDialog(TfrReport *report, QWidget *parent)
     connect(ui->previewWidget, &QPrintPreviewWidget::paintRequested, this, &TfrPreviewDialog::paintPages);
     connect(ui->previewWidget, &QPrintPreviewWidget::previewChanged, this, &TfrPreviewDialog::showZoom);
     ui->previewWidget->setViewMode(QPrintPreviewWidget::SinglePageView);
-    ui->previewWidget->fitToWidth();
+    // A whole page at a glance, in a window as large as the screen allows.
+    ui->previewWidget->fitInView();
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TfrPreviewDialog::~TfrPreviewDialog() = default;

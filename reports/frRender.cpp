@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,6 +26,9 @@ constexpr double kGapX = 1.0;
 constexpr double kLinePitch = 1.2;
 constexpr double kEmAscent = 0.88;
 constexpr double kFit = 0.5;  // tolerance in units before a text counts as not fitting
+// No printing character of any face is narrower than this (in ems): a line of a box holds at
+// most its width in such characters.
+constexpr double kNarrowestAdvance = 0.1;
 
 const QPaintDevice *layoutDevice()
 {
@@ -49,6 +53,23 @@ QFont layoutFont(const QString &face, double size, bool bold)
 double emUnits(double pointSize)
 {
     return pointSize * frUnitsPerInch / 72.0;
+}
+
+// The Chinese faces set a space half an em wide; the Latin face drawing it is narrower, so a
+// label spaced out with blanks ("年      月      日") would shrink and run into the data printed
+// beside it. Spaces get a font spaced out to half an em; letter spacing, unlike word spacing,
+// also applies between Chinese characters. Returns false for faces whose spaces stay as drawn.
+bool halfEmSpaceFont(const QString &face, double size, bool bold, QFont *font)
+{
+    if (!SetsHalfEmSpace(face) || size <= 0)
+        return false;
+    *font = layoutFont(face, size, bold);
+    const double em = size * kLayoutDpi / 72.0;
+    const double space = QFontMetricsF(*font, layoutDevice()).horizontalAdvance(QLatin1Char(' '));
+    if (space >= em / 2)
+        return false;
+    font->setLetterSpacing(QFont::PercentageSpacing, 100.0 * (em / 2) / space);
+    return true;
 }
 
 QString toLayoutText(const QString &text)
@@ -95,8 +116,96 @@ bool blankFrom(const TextBlock &block, int from)
     return true;
 }
 
+// Characters that take no room on a line of their own: white space, which may hang past a
+// line's end, marks and format characters.
+bool takesNoRoom(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return c == QLatin1Char('\t');
+    }
+}
+
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// The part of a text that can matter for the first lines of a box: however long the text and
+// however unbroken, what lies beyond it cannot reach those lines. A wrapping text keeps a prefix
+// long enough for two lines more than asked, so that a word cut at its end cannot change where
+// the asked lines break; a text that does not wrap keeps, of each of its first lines, what its
+// width can show. *cut tells whether anything was left out.
+QString partThatFits(const QString &text, int lines, double width, double em, bool wrap, bool *cut)
+{
+    *cut = false;
+    const qsizetype perLine = qsizetype(std::max(0.0, width) / (kNarrowestAdvance * em)) + 2;
+    if (wrap) {
+        const qsizetype budget = qsizetype(lines + 2) * perLine;
+        const qsizetype spare = 16 * budget + 4096;
+        qsizetype counted = 0, uncounted = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (isBreak(c)) {
+                if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                    continue;
+                counted += perLine;  // a line ends here, however short
+            } else if (takesNoRoom(c)) {
+                ++uncounted;
+            } else {
+                ++counted;
+            }
+            if (counted > budget || uncounted > spare) {
+                *cut = true;
+                qsizetype end = i + 1;
+                if (text.at(end - 1).isHighSurrogate())
+                    --end;
+                return text.left(end);
+            }
+        }
+        return text;
+    }
+    // Each line of a text that does not wrap is one of its paragraphs.
+    QString kept;
+    qsizetype from = 0;
+    for (int line = 0; line < lines && from <= text.size(); ++line) {
+        qsizetype end = from;
+        while (end < text.size() && !isBreak(text.at(end)))
+            ++end;
+        qsizetype counted = 0, uncounted = 0, stop = from;
+        while (stop < end && counted <= perLine && uncounted <= 16 * perLine + 4096) {
+            if (takesNoRoom(text.at(stop)))
+                ++uncounted;
+            else
+                ++counted;
+            ++stop;
+        }
+        if (stop < end) {
+            *cut = true;
+            if (text.at(stop - 1).isHighSurrogate())
+                --stop;
+        }
+        kept += QStringView(text).mid(from, stop - from);
+        if (end >= text.size())
+            return kept;
+        qsizetype next = end + 1;
+        if (text.at(end) == QLatin1Char('\r') && next < text.size() && text.at(next) == QLatin1Char('\n'))
+            ++next;
+        kept += QStringView(text).mid(end, next - end);
+        from = next;
+    }
+    *cut = *cut || from < text.size();
+    return kept;
+}
+
+// Lays a text out in lines of a box's width; with maxLines, no more lines than that.
 TextBlock layoutBlock(const QString &text, const QString &face, double size, bool bold,
-                      double boxWidth, bool wrap)
+                      double boxWidth, bool wrap, int maxLines = -1)
 {
     TextBlock block;
     block.em = emUnits(size);
@@ -106,23 +215,30 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
         return block;
     block.text = toLayoutText(text);
     block.layout = std::make_unique<QTextLayout>(block.text, layoutFont(face, size, bold), layoutDevice());
-    // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them.
+    // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them; spaces
+    // are half an em wide where the face sets them so.
+    QFont cjk = ResolveCjkFont(face, size, bold);
+    cjk.setHintingPreference(QFont::PreferNoHinting);
+    cjk.setKerning(false);
+    QFont spaced;
+    const bool widenSpaces = halfEmSpaceFont(face, size, bold, &spaced);
     QList<QTextLayout::FormatRange> formats;
+    int lastKind = 0;  // of the last range: 1 punctuation, 2 spaces
     for (int i = 0; i < block.text.size(); ++i) {
-        if (!IsFullWidthPunctuation(block.text.at(i)))
+        const QChar c = block.text.at(i);
+        const int kind = IsFullWidthPunctuation(c) ? 1 : (widenSpaces && c == QLatin1Char(' ')) ? 2 : 0;
+        if (kind == 0)
             continue;
-        if (!formats.isEmpty() && formats.last().start + formats.last().length == i) {
+        if (!formats.isEmpty() && lastKind == kind && formats.last().start + formats.last().length == i) {
             ++formats.last().length;
             continue;
         }
         QTextLayout::FormatRange range;
         range.start = i;
         range.length = 1;
-        QFont cjk = ResolveCjkFont(face, size, bold);
-        cjk.setHintingPreference(QFont::PreferNoHinting);
-        cjk.setKerning(false);
-        range.format.setFont(cjk);
+        range.format.setFont(kind == 1 ? cjk : spaced);
         formats.append(range);
+        lastKind = kind;
     }
     block.layout->setFormats(formats);
     QTextOption option;
@@ -131,7 +247,7 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     block.layout->setTextOption(option);
     block.layout->setCacheEnabled(true);
     block.layout->beginLayout();
-    for (;;) {
+    while (maxLines < 0 || block.layout->lineCount() < maxLines) {
         QTextLine line = block.layout->createLine();
         if (!line.isValid())
             break;
@@ -153,15 +269,33 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     item.bold = memo.FontBold;
     item.alignment = memo.Alignment;
     item.wordWrap = memo.WordWrap;
-    const TextBlock block = layoutBlock(text, memo.FontName, memo.FontSize, memo.FontBold,
-                                        rect.width(), memo.WordWrap);
+    // Only the lines that reach into the box are laid out, and one more to tell whether the text
+    // goes on: the work is bounded by the box, not by the text.
+    const double em = emUnits(memo.FontSize);
+    const int maxLines = int(std::floor((rect.height() + kFit) / (em * kLinePitch))) + 1;
+    bool cut = false;
+    const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kGapX), em,
+                                      memo.WordWrap, &cut);
+    const TextBlock block = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold,
+                                        rect.width(), memo.WordWrap, maxLines);
     for (int i = 0; i < block.count(); ++i) {
         item.lines.append(block.lineText(i));
         if (block.naturalWidth(i) > block.available + kFit)
             item.clipped = true;
     }
-    if (block.height() > rect.height() + kFit)
+    if (block.height() > rect.height() + kFit || cut)
         item.clipped = true;
+    // The item keeps the text of its laid-out lines, which painting lays out again.
+    if (block.count() > 0) {
+        const QTextLine last = block.layout->lineAt(block.count() - 1);
+        const qsizetype end = last.textStart() + last.textLength();
+        if (cut || end < block.text.size()) {
+            QString laid = block.text.left(end);
+            if (laid.endsWith(QChar::LineSeparator))
+                laid.chop(1);
+            item.text = fromLayoutText(laid);
+        }
+    }
     return item;
 }
 

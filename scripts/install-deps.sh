@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing 电子申报 needs.
+# Installs every Debian package that building, running and testing 电子申报 needs; with --fuzz
+# also clang and its fuzzer and sanitizer runtimes, which `make fuzz` needs.
 # Safe to run again: packages already present are left alone. Runs as root or through sudo.
 set -euo pipefail
 
@@ -12,7 +13,12 @@ packages=(
   fonts-noto-cjk fonts-noto-core
   xvfb xauth
   poppler-utils
+  # make package (CPack's dependency scan, the package check) and the install test
+  file lintian desktop-file-utils shared-mime-info
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

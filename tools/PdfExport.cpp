@@ -17,6 +17,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 // Every message on one line of standard error; questions go on as if answered OK.
 class TStreamPrompter : public TPrompter {
@@ -42,6 +46,40 @@ private:
     QTextStream &m_err;
 };
 
+// The output must not be the input file, however spelled, nor replace a file that is not a PDF:
+// a slip of the arguments must never destroy a data file.
+void checkOutputPath(const QString &input, const QString &output)
+{
+    const QFileInfo out(output);
+    if (!out.exists())
+        return;
+    const QFileInfo in(input);
+    bool same = in.exists() && in.canonicalFilePath() == out.canonicalFilePath();
+#ifdef Q_OS_UNIX
+    struct stat a, b;
+    if (::stat(QFile::encodeName(input).constData(), &a) == 0
+        && ::stat(QFile::encodeName(output).constData(), &b) == 0)
+        same = same || (a.st_dev == b.st_dev && a.st_ino == b.st_ino);
+#endif
+    if (same)
+        throw EError(QStringLiteral("输出文件\"%1\"就是输入文件，不予覆盖。").arg(output));
+    QFile existing(output);
+    if (out.isDir() || !existing.open(QIODevice::ReadOnly) || existing.read(5) != "%PDF-")
+        throw EError(QStringLiteral("输出文件\"%1\"已经存在，而且不是PDF文件，不予覆盖。").arg(output));
+}
+
+// A file written through a temporary file gets the permissions of a newly created file.
+void giveNewFilePermissions(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 void discard(TEABaseForm *form)
 {
     if (!form)
@@ -65,6 +103,7 @@ void writeReplacing(const QString &path, const std::function<void(const QString 
     if (!QFile::rename(pdf.fileName(), path))
         throw EError(QStringLiteral("无法写入文件\"%1\"。").arg(path));
     pdf.setAutoRemove(false);
+    giveNewFilePermissions(path);
 }
 
 // The proof of a kind's template: no data file, every data object outlined and named over a grid.
@@ -105,14 +144,18 @@ int RunShenbaoPdf(const QStringList &arguments, QTextStream &err)
 
     QPointer<TEABaseForm> form;
     try {
-        // Only the window of the file's own kind is built.
-        const QString configType = TUIHelper::ReadConfigType(input);
+        checkOutputPath(input, output);
+        // The file is read once: the kind comes from the document that is then loaded, and only
+        // the window of the file's own kind is built.
+        std::unique_ptr<TXmlDocument> parsed = TUIHelper::ReadDocument(input);
+        const QString configType = TUIHelper::ConfigTypeOf(*parsed);
         const TKindInfo *kind = KindOfConfigType(configType);
         if (!kind)
-            throw EError(QStringLiteral("文件\"%1\"的类型\"%2\"不属于任何一种申请表。").arg(input, configType));
+            throw EError(QStringLiteral("文件\"%1\"的类型\"%2\"不属于任何一种申请表。")
+                             .arg(input, Prompt::Excerpt(configType)));
         form = kind->create(nullptr);
 
-        form->LoadDocument(input);
+        form->LoadDocument(input, std::move(parsed));
         // A window that its loading closed is gone once pending deletions have run.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!form || !form->Helper || !form->Helper->Document())

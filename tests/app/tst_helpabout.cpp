@@ -239,24 +239,34 @@ private Q_SLOTS:
     void helpFileLookup_data()
     {
         QTest::addColumn<bool>("inCurrent");
-        QTest::addColumn<bool>("besideExecutable");
-        QTest::addColumn<QString>("found");  // "current", "executable"
-        QTest::newRow("in the current folder") << true << true << "current";
-        QTest::newRow("only beside the executable") << false << true << "executable";
-        QTest::newRow("nowhere") << false << false << "current";
+        QTest::addColumn<QString>("supplied");  // where the program's own copy lies: "beside", "share", ""
+        QTest::addColumn<QString>("found");     // "current", "beside", "share"
+        QTest::newRow("in the current folder") << true << "beside" << "current";
+        QTest::newRow("only beside the executable") << false << "beside" << "beside";
+        QTest::newRow("installed, current folder first") << true << "share" << "current";
+        QTest::newRow("installed, under share") << false << "share" << "share";
+        QTest::newRow("nowhere") << false << "" << "current";
     }
     void helpFileLookup()
     {
         QFETCH(bool, inCurrent);
-        QFETCH(bool, besideExecutable);
+        QFETCH(QString, supplied);
         QFETCH(QString, found);
-        QTemporaryDir current, executable;
+        // prefix/bin holds the executable; an installed program's files lie in prefix/share/shenbao.
+        QTemporaryDir current, prefix;
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        const QString share = prefix.filePath(QStringLiteral("share/shenbao"));
+        QVERIFY(QDir().mkpath(bin));
         if (inCurrent)
             WriteHelpFile(current.path(), "a");
-        if (besideExecutable)
-            WriteHelpFile(executable.path(), "b");
-        const QString expected = (found == QLatin1String("current") ? current : executable).filePath(QStringLiteral("sys/APPFHelp1.txt"));
-        QCOMPARE(TFrmYJHelp::HelpFileName(current.path(), executable.path()), expected);
+        if (supplied == QLatin1String("beside"))
+            WriteHelpFile(bin, "b");
+        else if (supplied == QLatin1String("share"))
+            WriteHelpFile(share, "c");
+        const QString base = found == QLatin1String("current") ? current.path()
+                             : found == QLatin1String("beside") ? bin
+                                                                : share;
+        QCOMPARE(TFrmYJHelp::HelpFileName(current.path(), bin), QDir(base).filePath(QStringLiteral("sys/APPFHelp1.txt")));
     }
 
     void helpFromAnotherFolderUsesTheFileBesideTheExecutable()

@@ -1,25 +1,31 @@
-// The main window: menu, tool bar, status bar, the new and open operations of every kind, save
-// backup and save-and-print of the active form, the default error handler, the view toggles,
-// quitting and the frame's own close box.
+// The main window: menu, tool bar, status bar, the new and open operations of every kind, data
+// files opened from outside (command line, desktop, drop), save backup and save-and-print of the
+// active form, the default error handler, the view toggles, quitting and the frame's own close box.
 
 #include "../forms/FormFixture.h"
 #include "Components.h"
+#include "Errors.h"
 #include "ScriptedPrompter.h"
 #include "frReport.h"
 #include "mainform.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <QUrl>
 #include <QtTest>
 
 using namespace formfixture;
@@ -342,7 +348,7 @@ private Q_SLOTS:
             TEABaseForm *form = Kind(QStringLiteral("TFrmYPZCSQ")).current();
             QVERIFY(form);
             QCOMPARE(prompts->Log, QStringList());
-            QCOMPARE(form->windowTitle(), QStringLiteral("新建进口药材报验申请表"));
+            QCOMPARE(GivenCaption(form), QStringLiteral("新建进口药材报验申请表"));
             QVERIFY(form->isMaximized());
             QCOMPARE(form->mdiArea(), main->ClientArea());
             QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
@@ -412,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(prompts->OpenDirs, QStringList{TFrmMain::OpenDialogInitialDir()});
         QCOMPARE(prompts->Questions, QStringList());
         QCOMPARE(prompts->Messages, QStringList());
-        QCOMPARE(form->windowTitle(), QStringLiteral("编辑") + QString::fromUtf8(row.formTitle));
+        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + QString::fromUtf8(row.formTitle));
         QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("1111AAAA"));
         QCOMPARE(form->mdiArea(), main->ClientArea());
         QVERIFY(form->isMaximized());
@@ -481,7 +487,216 @@ private Q_SLOTS:
         prompts->AnswerOpenFile(QString());
         main->N6Click(nullptr);
         qputenv("HOME", oldHome);
-        QCOMPARE(prompts->OpenDirs, QStringList{withBaopan ? home.filePath(QStringLiteral("baopan")) : QString()});
+        // Without a baopan folder, the folder the data files are saved to.
+        const QString expected = withBaopan ? home.filePath(QStringLiteral("baopan"))
+                                            : QDir::toNativeSeparators(QDir::cleanPath(TUIHelper::ApplicationDir()));
+        QCOMPARE(prompts->OpenDirs, QStringList{expected});
+        QVERIFY(QFileInfo(expected).isDir());
+    }
+
+    // The usual shortcuts, shown beside the menu items, reach their commands; typing in a form
+    // does not keep them from it.
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("open") << "N6" << QKeySequence(Qt::CTRL | Qt::Key_O) << "open: 注册";
+        QTest::newRow("save backup") << "mnuSaveNoExit" << QKeySequence(Qt::CTRL | Qt::Key_S)
+                                     << "message: 已成功保存为备份文件:";
+        QTest::newRow("save and print") << "mnuReport" << QKeySequence(Qt::CTRL | Qt::Key_P)
+                                        << "message: 已成功生成报盘文件:";
+        QTest::newRow("help") << "mnuHelp" << QKeySequence(Qt::Key_F1) << "help";
+        QTest::newRow("quit") << "Q1" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "question: " + kQuit;
+    }
+    void shortcuts()
+    {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, reached);
+        QCOMPARE(Act(item.toLatin1().constData())->shortcut(), keys);
+        TEABaseForm *form = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ"), QStringLiteral("1212ABAB"));
+        QVERIFY(form);
+        const QString product = QString::fromLatin1(Row(QStringLiteral("TFrmYPBCSQ")).productEdit);
+        auto *edit = form->findChild<QLineEdit *>(product);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        prompts->Clear();
+        prompts->AnswerOpenFile(QString());
+        prompts->AnswerQuestion(false);
+        const bool help = reached == QLatin1String("help");
+        bool helpShown = false;
+        if (help) {
+            // The help window is modal: look at it from inside its loop, then close it.
+            QTimer::singleShot(0, this, [&helpShown] {
+                if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    helpShown = window->objectName() == QLatin1String("FrmYJHelp");
+                    window->reject();
+                }
+            });
+        }
+        QTest::keySequence(edit, keys);
+        if (help) {
+            QVERIFY(helpShown);
+            QCOMPARE(prompts->Log, QStringList());
+        } else {
+            QVERIFY(!prompts->Log.isEmpty());
+            QVERIFY2(prompts->Log.first().startsWith(reached), qPrintable(prompts->Log.first()));
+        }
+        if (item == QLatin1String("mnuSaveNoExit") || item == QLatin1String("mnuReport"))
+            written << form->DocumentFileName();
+        QCOMPARE(previews, item == QLatin1String("mnuReport") ? 1 : 0);
+        QCOMPARE(Kind(QStringLiteral("TFrmYPBCSQ")).current(), form);
+    }
+
+    // A maximised form shares the frame's caption, with the marker of unsaved changes.
+    void frameCaptionShowsUnsavedChanges()
+    {
+        main->showMaximized();
+        TEABaseForm *form = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ"), QStringLiteral("3434CDCD"));
+        QVERIFY(form && form->isMaximized());
+        const QString shown = QStringLiteral("电子申报 - [编辑医疗器械变更补办申请表%1 - TFrmYPBCSQ3434CDCD.qx]");
+        QTRY_COMPARE(main->windowHandle()->title(), shown.arg(QString()));
+        auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(Row(QStringLiteral("TFrmYPBCSQ")).productEdit));
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QTRY_COMPARE(main->windowHandle()->title(), shown.arg(QStringLiteral("*")));
+        // The status bar keeps its fixed texts.
+        QCOMPARE(W<QLabel>("StatusPanel1")->text(), QStringLiteral("版本日期：2005年12月25日"));
+    }
+
+    // A file given from outside (command line, desktop, drop) opens in a window of its own kind,
+    // through that kind's open path.
+    void openDataFileFromOutside_data() { AddKindColumns(); }
+    void openDataFileFromOutside()
+    {
+        QFETCH(QString, className);
+        const TKindRow &row = Row(className);
+        // A window of another kind stays as it is and is asked nothing.
+        const QString other = className == QLatin1String("TFrmYPBCSQ_N") ? QStringLiteral("TFrmYPBCSQ")
+                                                                         : QStringLiteral("TFrmYPBCSQ_N");
+        QPointer<TEABaseForm> otherForm = OpenThroughMenu(other, QStringLiteral("0000FFFF"));
+        QVERIFY(otherForm);
+        prompts->Clear();
+
+        main->OpenDataFile(DataFileFor(className, QStringLiteral("1111AAAA")));
+        TEABaseForm *form = Kind(className).current();
+        QVERIFY(form);
+        QCOMPARE(prompts->Log, QStringList());
+        QVERIFY2(form->windowTitle().startsWith(QStringLiteral("编辑") + QString::fromUtf8(row.formTitle)),
+                 qPrintable(form->windowTitle()));
+        QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("1111AAAA"));
+        QCOMPARE(main->ClientArea()->currentSubWindow(), form);
+        QVERIFY(form->isMaximized());
+
+        // A second file of the kind: the discard question first; declining keeps the window.
+        prompts->AnswerQuestion(false);
+        main->OpenDataFile(DataFileFor(className, QStringLiteral("2222BBBB")));
+        QCOMPARE(prompts->Log, QStringList{QStringLiteral("question: ") + kDiscard});
+        QCOMPARE(Kind(className).current(), form);
+        QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("1111AAAA"));
+
+        prompts->Clear();
+        prompts->AnswerQuestion(true);
+        QPointer<TEABaseForm> old = form;
+        main->OpenDataFile(DataFileFor(className, QStringLiteral("3333CCCC")));
+        QCOMPARE(prompts->Log, QStringList{QStringLiteral("question: ") + kDiscard});
+        FlushDeletes();
+        QVERIFY(!old);
+        QCOMPARE(Kind(className).current()->VerifyCodeEdit->text(), QStringLiteral("3333CCCC"));
+        QVERIFY(otherForm);
+        QCOMPARE(otherForm->VerifyCodeEdit->text(), QStringLiteral("0000FFFF"));
+        QCOMPARE(main->MDIChildCount(), 2);
+    }
+
+    // A file that no kind opens tells the user what the menu's open tells for it, and leaves no
+    // window behind.
+    void openUnusableFileFromOutside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("no kind") << QByteArray("<?xml version=\"1.0\"?><a><config-type value=\"x\"/><ui-relation/><ui-data/><data-fields/></a>");
+        QTest::newRow("no config-type") << QByteArray("<?xml version=\"1.0\"?><a><ui-data/></a>");
+        QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\"?><a><config-type");
+        QTest::newRow("not XML") << QByteArray("%PDF-1.4\n");
+    }
+    void openUnusableFileFromOutside()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = bytes.isEmpty() ? dir.filePath(QStringLiteral("none.qx"))
+                                             : WriteFile(dir, QStringLiteral("unusable.qx"), bytes);
+        main->OpenDataFiles({path});
+        const QStringList fromOutside = prompts->Messages;
+        QCOMPARE(fromOutside.size(), 1);
+        QCOMPARE(prompts->Questions, QStringList());
+        QCOMPARE(main->MDIChildCount(), 0);
+
+        prompts->Clear();
+        prompts->AnswerOpenFile(path);
+        Guarded([&] { main->N6Click(nullptr); });
+        QCOMPARE(prompts->Messages, fromOutside);
+    }
+
+    void openFolderFromOutside()
+    {
+        main->OpenDataFiles({dir.path()});
+        QCOMPARE(prompts->Messages, QStringList{QStringLiteral("配置文件名不正确，请检查！")});
+        QCOMPARE(main->MDIChildCount(), 0);
+    }
+
+    // Several files open in turn; one that fails does not stop the others.
+    void openSeveralFilesFromOutside()
+    {
+        main->OpenDataFiles({DataFileFor(QStringLiteral("TFrmYPZCSQ"), QStringLiteral("4444DDDD")),
+                             dir.filePath(QStringLiteral("none.qx")),
+                             DataFileFor(QStringLiteral("TFrmYPZZCSQ"), QStringLiteral("5555EEEE"))});
+        QCOMPARE(prompts->Messages, QStringList{QStringLiteral("配置文件名不正确，请检查！")});
+        QCOMPARE(Kind(QStringLiteral("TFrmYPZCSQ")).current()->VerifyCodeEdit->text(), QStringLiteral("4444DDDD"));
+        QCOMPARE(Kind(QStringLiteral("TFrmYPZZCSQ")).current()->VerifyCodeEdit->text(), QStringLiteral("5555EEEE"));
+        QCOMPARE(main->ClientArea()->currentSubWindow(), Kind(QStringLiteral("TFrmYPZZCSQ")).current());
+    }
+
+    void dropFiles()
+    {
+        const QString first = DataFileFor(QStringLiteral("TFrmYPBCSQ_JK"), QStringLiteral("6666AAAA"));
+        const QString second = DataFileFor(QStringLiteral("TFrmYPBCSQ_N"), QStringLiteral("7777BBBB"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        const QPoint at = main->ClientArea()->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(main, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        QApplication::sendEvent(main, &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_VERIFY(Kind(QStringLiteral("TFrmYPBCSQ_N")).current());
+        QCOMPARE(Kind(QStringLiteral("TFrmYPBCSQ_JK")).current()->VerifyCodeEdit->text(), QStringLiteral("6666AAAA"));
+        QCOMPARE(Kind(QStringLiteral("TFrmYPBCSQ_N")).current()->VerifyCodeEdit->text(), QStringLiteral("7777BBBB"));
+        QCOMPARE(prompts->Log, QStringList());
+    }
+
+    void dragWithoutFilesIsRefused_data()
+    {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QList<QUrl>() << QStringLiteral("注册_1A2B3C4D.qx");
+        QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.qx"))} << QString();
+    }
+    void dragWithoutFilesIsRefused()
+    {
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QString, text);
+        QMimeData data;
+        if (!urls.isEmpty())
+            data.setUrls(urls);
+        if (!text.isEmpty())
+            data.setText(text);
+        QDragEnterEvent enter(main->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(main, &enter);
+        QVERIFY(!enter.isAccepted());
     }
 
     void saveCommandsWithNoChild()

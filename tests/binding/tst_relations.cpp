@@ -1,6 +1,7 @@
 // Dependencies between controls: a controlling check box or radio button enables its dependents
 // while ticked or selected and disables and clears them otherwise, through real clicks.
 #include "BindingFixture.h"
+#include "Errors.h"
 #include "ScriptedPrompter.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@ private Q_SLOTS:
     void relationNameInOtherLetterCase();
     void reloadReplacesHandlers();
     void reloadAfterEngineDeleted();
+    void repeatedDependents_data();
+    void repeatedDependents();
+    void relationsWithoutEnd();
 
 private:
     QTemporaryDir m_dir;
@@ -195,6 +199,89 @@ void TestRelations::sharedDependentOfRadioAlternatives()
     QVERIFY(looksEnabled(shared));
     QVERIFY(looksDisabled(only1));
     QVERIFY(m_prompter->Messages.isEmpty());
+}
+
+void TestRelations::repeatedDependents_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("once") << 1;
+    QTest::newRow("1,000 times") << 1000;
+}
+
+// However often a document repeats a dependent, a change handles it once and ends as the same
+// change of a document that names it once.
+void TestRelations::repeatedDependents()
+{
+    QFETCH(int, repeats);
+    const auto times = [repeats](const QString &piece) {
+        QString s;
+        for (int i = 0; i < repeats; ++i)
+            s += piece;
+        return s;
+    };
+    setUp({QStringLiteral("check:Outer"), QStringLiteral("check:Inner"), QStringLiteral("edit:InnerDep"),
+           QStringLiteral("edit:OuterDep"), QStringLiteral("radio:Radio1/Box"), QStringLiteral("radio:Radio2/Box"),
+           QStringLiteral("edit:Shared")},
+          MakeDocument(QStringLiteral("<r name=\"Outer\" type=\"c\">") + times(QStringLiteral("<d name=\"OuterDep\"/>"))
+                           + QStringLiteral("<d name=\"Inner\" type=\"c\">") + times(QStringLiteral("<d name=\"InnerDep\"/>"))
+                           + QStringLiteral("</d>") + times(QStringLiteral("<d name=\"Inner\"/>")) + QStringLiteral("</r>")
+                           + times(QStringLiteral("<r name=\"Radio1\" type=\"r\"><d name=\"Shared\"/></r>"))
+                           + QStringLiteral("<r name=\"Radio2\" type=\"r\">") + times(QStringLiteral("<d name=\"Shared\"/>"))
+                           + QStringLiteral("</r>"),
+                       QStringLiteral("<e type=\"Check\" name=\"Outer\" Field=\"o\"/><e type=\"Check\" name=\"Inner\" Field=\"i\"/>"
+                                      "<e type=\"Edit\" name=\"InnerDep\" Field=\"id\"/>"
+                                      "<e type=\"RadioGroup\" name=\"G\" Field=\"g\">")
+                           + times(QStringLiteral("<i name=\"Radio1\" key=\"1\"/>"))
+                           + QStringLiteral("<i name=\"Radio2\" key=\"2\"/></e>"),
+                       QStringLiteral("<f name=\"o\" value=\"-1\"/><f name=\"i\" value=\"-1\"/><f name=\"id\" value=\"内\"/>"
+                                      "<f name=\"g\" value=\"2\"/>")));
+    auto *outer = w<QCheckBox>("Outer");
+    auto *inner = w<QCheckBox>("Inner");
+    auto *innerDep = w<QLineEdit>("InnerDep");
+    QVERIFY(inner->isChecked() && inner->isEnabled());
+    QCOMPARE(innerDep->text(), QStringLiteral("内"));
+    QVERIFY(looksEnabled(w<QLineEdit>("Shared")));
+
+    click(outer);
+    QVERIFY(!inner->isChecked() && !inner->isEnabled());
+    QVERIFY(looksDisabled(innerDep));
+    QVERIFY(looksDisabled(w<QLineEdit>("OuterDep")));
+    click(outer);
+    QVERIFY(inner->isEnabled() && !inner->isChecked());
+    QVERIFY(looksEnabled(w<QLineEdit>("OuterDep")));
+    QVERIFY(looksDisabled(innerDep));
+    click(inner);
+    QVERIFY(looksEnabled(innerDep));
+
+    // Disabled by the alternative that is left, enabled again by the one selected.
+    click(w<QRadioButton>("Radio1"));
+    QVERIFY(looksEnabled(w<QLineEdit>("Shared")));
+    QVERIFY(m_prompter->Messages.isEmpty());
+}
+
+// A document whose relations would keep the window busy is refused with a message that names
+// the bound; the window stays open.
+void TestRelations::relationsWithoutEnd()
+{
+    QString relations = QStringLiteral("<r name=\"Outer\" type=\"c\">");
+    for (int i = 0; i < 2000; ++i)
+        relations += QStringLiteral("<d name=\"Inner\"/>");
+    relations += QStringLiteral("</r><r name=\"Inner\" type=\"c\">");
+    for (int i = 0; i < 2000; ++i)
+        relations += QStringLiteral("<d name=\"Dep\"/>");
+    relations += QStringLiteral("</r>");
+    QString data;
+    for (int i = 0; i < 1000; ++i)
+        data += QStringLiteral("<e type=\"Check\" name=\"Outer\" Field=\"on\"/><e type=\"Check\" name=\"Outer\" Field=\"off\"/>");
+    QString raised;
+    try {
+        setUp({QStringLiteral("check:Outer"), QStringLiteral("check:Inner"), QStringLiteral("edit:Dep")},
+              MakeDocument(relations, data, QStringLiteral("<f name=\"on\" value=\"-1\"/><f name=\"off\" value=\"0\"/>")));
+    } catch (const EError &e) {
+        raised = e.Message();
+    }
+    QCOMPARE(raised, QStringLiteral("文件中控件之间的关联太多：装入时的联动超过了100000次的上限，不是本系统的文件。"));
+    QVERIFY(m_form->isVisible());
 }
 
 void TestRelations::radioWithoutDataEntry()

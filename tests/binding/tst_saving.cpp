@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace fixture;
 
 class TestSaving : public QObject {
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void roundTripEveryKind();
     void textsThatXmlCannotHold_data();
     void textsThatXmlCannotHold();
+    void whatSavesOpensAgain_data();
+    void whatSavesOpensAgain();
 };
 
 static const QStringList kForm = {
@@ -312,6 +316,79 @@ void TestSaving::textsThatXmlCannotHold()
     reader->FileName = path;
     reader->LoadFile(kConfigType);
     QCOMPARE(Find<QLineEdit>(fresh.get(), "Edit1")->text(), reopened);
+}
+
+void TestSaving::whatSavesOpensAgain_data()
+{
+    QTest::addColumn<QStringList>("texts");  // of the edits f1.. and, with "memo:", of the memo
+    QTest::addColumn<QString>("refusedField");  // empty: the file is saved and opens again
+    const int kb = 1024;
+    QTest::newRow("value just under the limit") << QStringList{QString(256 * kb - 16, QLatin1Char('A'))} << QString();
+    QTest::newRow("value over the limit") << QStringList{QString(256 * kb + 1, QLatin1Char('A'))} << "f1";
+    // A memo is stored as Base64 of its GBK bytes: 100,000 Chinese characters take 260 KB.
+    QTest::newRow("memo of 90,000 characters") << QStringList{QStringLiteral("memo:") + QString(90000, QChar(0x836F))}
+                                               << QString();
+    QTest::newRow("memo of 100,000 characters") << QStringList{QStringLiteral("memo:") + QString(100000, QChar(0x836F))}
+                                                << "memo";
+    // Each value is within its limit, the file is not; the longest value is named.
+    QStringList five;
+    for (int i = 0; i < 5; ++i)
+        five << QString(250000 + i, QLatin1Char('A'));
+    QTest::newRow("file over the limit") << five << "f5";
+}
+
+// A value that loading would refuse is refused when saving, before anything is written, so that
+// the user's earlier file stays and every saved file opens again.
+void TestSaving::whatSavesOpensAgain()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, refusedField);
+    TScriptedPrompter prompter;
+    QTemporaryDir dir;
+    QStringList controls{QStringLiteral("memo:Memo1")};
+    QString data = QStringLiteral("<e type=\"Memo\" name=\"Memo1\" Field=\"memo\"/>");
+    QString fields = QStringLiteral("<f name=\"memo\"/>");
+    for (int i = 1; i <= 5; ++i) {
+        controls << QStringLiteral("edit:Edit%1").arg(i);
+        data += QStringLiteral("<e type=\"Edit\" name=\"Edit%1\" Field=\"f%1\"/>").arg(i);
+        fields += QStringLiteral("<f name=\"f%1\"/>").arg(i);
+    }
+    auto form = MakeForm(controls);
+    TUIHelper *helper = Load(form.get(), dir, MakeDocument("", data, fields));
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).startsWith(QLatin1String("memo:"))) {
+            Find<QPlainTextEdit>(form.get(), "Memo1")->setPlainText(texts.at(i).mid(5));
+            continue;
+        }
+        auto *edit = Find<QLineEdit>(form.get(), QStringLiteral("Edit%1").arg(i + 1));
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(texts.at(i));
+    }
+    const QString path = WriteFile(dir, QStringLiteral("out.qx"), "previous content");
+    QString raised;
+    try {
+        helper->SaveFile(path);
+    } catch (const EError &e) {
+        raised = e.Message();
+    }
+    if (!refusedField.isEmpty()) {
+        QVERIFY2(raised.startsWith(QStringLiteral("无法保存：字段\"%1\"的内容太长").arg(refusedField)),
+                 qPrintable(raised.left(200)));
+        QVERIFY(raised.endsWith(QStringLiteral("文件没有保存，原有的文件没有改动。")));
+        QVERIFY(raised.size() < 400);
+        QCOMPARE(ReadFile(path), QByteArray("previous content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("doc.xml"), QStringLiteral("out.qx")}));
+        return;
+    }
+    QVERIFY2(raised.isEmpty(), qPrintable(raised.left(200)));
+    auto fresh = MakeForm(controls);
+    auto *reader = new TUIHelper(fresh.get());
+    reader->FileName = path;
+    reader->LoadFile(kConfigType);
+    QCOMPARE(Find<QPlainTextEdit>(fresh.get(), "Memo1")->toPlainText().size(),
+             Find<QPlainTextEdit>(form.get(), "Memo1")->toPlainText().size());
+    QVERIFY(prompter.Messages.isEmpty());
 }
 
 QTEST_MAIN(TestSaving)

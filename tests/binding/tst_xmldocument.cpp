@@ -5,7 +5,11 @@
 #include "ScriptedPrompter.h"
 #include "XmlDocument.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -20,6 +24,10 @@ private Q_SLOTS:
     void hostileFiles();
     void externalDtdIsNotFetched();
     void readConfigType();
+    void libraryProblemsInOurWords_data();
+    void libraryProblemsInOurWords();
+    void limitsAreCheckedFirst_data();
+    void limitsAreCheckedFirst();
 };
 
 static QString dataFile(const char *name)
@@ -139,13 +147,22 @@ void TestXmlDocument::hostileFiles_data()
                                       << "XML文件格式错误：文件声明了实体（DOCTYPE中的ENTITY），不予读取。";
     QTest::newRow("binary garbage") << file("garbage.bin") << "XML文件格式错误";
     QTest::newRow("empty file") << QByteArray() << "XML文件格式错误：文件是空的。";
-    QTest::newRow("text only") << QByteArray("hello") << "XML文件格式错误（第1行";
+    QTest::newRow("text only") << QByteArray("hello")
+                               << "XML文件格式错误：文件不是XML文本，或者使用了不支持的字符编码。";
+    QTest::newRow("UCS-4") << QByteArray("\xFF\xFE\0\0<\0\0\0", 8)
+                           << "XML文件格式错误：文件不是XML文本，或者使用了不支持的字符编码。";
+    QTest::newRow("attribute defaults from the DOCTYPE")
+        << QByteArray("<!DOCTYPE root [<!ATTLIST field value CDATA \"-1\">]>\n"
+                      "<root><data-fields><field name=\"f\"/></data-fields></root>")
+        << "XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。";
+    QTest::newRow("empty internal subset") << QByteArray("<!DOCTYPE root []><root/>")
+                                           << "XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。";
     QByteArray deep;
     for (int i = 0; i < 5000; ++i)
         deep += "<a>";
-    QTest::newRow("very deep nesting") << deep << "XML文件格式错误（第1行";
+    QTest::newRow("very deep nesting") << deep << "文件第1行的元素嵌套超过了256层的上限，不是本系统的文件。";
     QByteArray huge = "<root><config-type value=\"" + QByteArray(12 * 1024 * 1024, 'A') + "\"/></root>";
-    QTest::newRow("huge attribute") << huge << "XML文件格式错误（第1行";
+    QTest::newRow("huge file") << huge << "文件\"";
     QTest::newRow("two roots") << QByteArray("<a/><b/>") << "XML文件格式错误（第1行，第";
     QTest::newRow("no config-type") << MakeDocument("", "", "").replace("config-type", "config-kind")
                                     << "文件没有类型字段，请检查！";
@@ -189,6 +206,111 @@ void TestXmlDocument::externalDtdIsNotFetched()
     QVERIFY(prompter.Messages.isEmpty());
 }
 
+void TestXmlDocument::libraryProblemsInOurWords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("tags that do not match") << QByteArray("<root>\n  <a></b>\n</root>")
+        << "XML文件格式错误（第2行，第10列）：结束标记与开始标记不一致（Opening and ending tag mismatch: a line 2 and b）";
+    QTest::newRow("duplicate attribute") << QByteArray("<root><a x=\"1\" x=\"2\"/></root>")
+        << "XML文件格式错误（第1行，第21列）：同一元素中有重复的属性（Attribute x redefined）";
+    QTest::newRow("two roots") << QByteArray("<a/><b/>")
+        << "XML文件格式错误（第1行，第5列）：根元素之后还有多余的内容（Extra content at the end of the document）";
+    QTest::newRow("declared UTF-8, GBK bytes") << ReadFile(dataFile("wrong-encoding.xml"))
+        << "XML文件格式错误（第";
+    QTest::newRow("NUL byte") << QByteArray("<root a=\"x\0y\"/>", 15) << "XML文件格式错误（第1行";
+}
+
+// The XML library's problems reach the user as one message of ours, the library's own words
+// after it; the library itself prints nothing on standard error.
+void TestXmlDocument::libraryProblemsInOurWords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QTemporaryFile capture;
+    QVERIFY(capture.open());
+    std::fflush(stderr);
+    const int saved = dup(2);
+    QVERIFY(saved >= 0);
+    dup2(capture.handle(), 2);
+    QString raised;
+    try {
+        TXmlDocument::Parse(bytes);
+    } catch (const EError &e) {
+        raised = e.Message();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QVERIFY2(raised.startsWith(error), qPrintable(raised));
+    capture.seek(0);
+    QCOMPARE(capture.readAll(), QByteArray());
+}
+
+void TestXmlDocument::limitsAreCheckedFirst_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("what");
+    QTest::addColumn<QString>("error");
+    const auto attributes = [](int count) {
+        QByteArray tag = "<root>\n<field";
+        for (int i = 0; i < count; ++i)
+            tag += " a" + QByteArray::number(i) + "=\"\"";
+        return tag + "/></root>";
+    };
+    QTest::newRow("32 attributes") << attributes(32) << -1 << QString();
+    QTest::newRow("33 attributes") << attributes(33) << int(EXmlLimit::Attributes)
+                                   << "文件第2行的元素有32个以上的属性，超过了每个元素32个属性的上限，不是本系统的文件。";
+    QTest::newRow("40,000 attributes") << attributes(40000) << int(EXmlLimit::Attributes) << "文件第2行的元素有32个以上";
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(attributes(40)))
+        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+    QTest::newRow("attributes in UTF-16") << utf16 << int(EXmlLimit::Attributes) << "文件第2行的元素有32个以上";
+    // Quoted text is no markup, whatever it holds.
+    QTest::newRow("markup inside values and comments")
+        << QByteArray("<root a=\"x=1 y='2' b>\"><!-- <c d=\"1\"> --><![CDATA[<e f=1>]]><?pi g=\"<h>\"?></root>")
+        << -1 << QString();
+
+    const auto elements = [](int count) {
+        QByteArray text = "<root>";
+        for (int i = 0; i < count; ++i)
+            text += "<a/>";
+        return text + "</root>";
+    };
+    QTest::newRow("10,000 elements") << elements(9999) << -1 << QString();
+    QTest::newRow("10,001 elements") << elements(10000) << int(EXmlLimit::Elements)
+                                     << "文件的元素超过了10000个的上限（第1行），不是本系统的文件。";
+    QByteArray deep;
+    for (int i = 0; i < 256; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 256; ++i)
+        deep += "</a>";
+    QTest::newRow("256 levels") << deep << -1 << QString();
+    QTest::newRow("257 levels") << "<b>" + deep + "</b>" << int(EXmlLimit::Depth)
+                                << "文件第1行的元素嵌套超过了256层的上限，不是本系统的文件。";
+    QTest::newRow("value of 256 KB") << "<root a=\"" + QByteArray(256 * 1024, 'A') + "\"/>" << -1 << QString();
+    QTest::newRow("value over 256 KB") << "<root>\n<f value=\"" + QByteArray(256 * 1024 + 1, 'A') + "\"/></root>"
+                                       << int(EXmlLimit::ValueSize)
+                                       << "文件第2行的属性值有256.01 KB，超过了每个属性值256 KB的上限，不是本系统的文件。";
+    QTest::newRow("file of 1 MB") << "<root>" + QByteArray(1024 * 1024 - 13, ' ') + "</root>" << -1 << QString();
+    QTest::newRow("file over 1 MB") << "<root>" + QByteArray(1024 * 1024, ' ') + "</root>"
+                                    << int(EXmlLimit::FileSize) << "文件有1.01 MB，超过了1 MB的上限，不是本系统的文件。";
+}
+
+void TestXmlDocument::limitsAreCheckedFirst()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, what);
+    QFETCH(QString, error);
+    try {
+        TXmlDocument::Parse(bytes);
+        QCOMPARE(what, -1);
+    } catch (const EXmlLimit &e) {
+        QCOMPARE(int(e.What), what);
+        QVERIFY2(e.Message().startsWith(error), qPrintable(e.Message()));
+    }
+}
+
 void TestXmlDocument::readConfigType()
 {
     QCOMPARE(TUIHelper::ReadConfigType(dataFile("gbk.xml")), QStringLiteral("测试申请"));
@@ -196,6 +318,22 @@ void TestXmlDocument::readConfigType()
     QVERIFY_THROWS_EXCEPTION(EError, TUIHelper::ReadConfigType(dataFile("missing.xml")));
     QVERIFY_THROWS_EXCEPTION(EError, TUIHelper::ReadConfigType(dataFile("external-entity.xml")));
     QVERIFY_THROWS_EXCEPTION(EError, TUIHelper::ReadConfigType(dataFile("truncated.xml")));
+    // A file over the size limit is refused by its size, named in the message.
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.qx"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<root><config-type value=\"x\"/></root>");
+        QVERIFY(file.resize(250 * 1024 * 1024));
+    }
+    try {
+        TUIHelper::ReadConfigType(big);
+        QFAIL("a file of 250 MB was read");
+    } catch (const EXmlLimit &e) {
+        QCOMPARE(e.What, EXmlLimit::FileSize);
+        QCOMPARE(e.Message(), QStringLiteral("文件\"%1\"有250 MB，超过了数据文件1 MB的上限，不是本系统的文件。").arg(big));
+    }
 }
 
 QTEST_MAIN(TestXmlDocument)

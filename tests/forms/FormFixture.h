@@ -106,6 +106,13 @@ inline QString WriteFile(const QTemporaryDir &dir, const QString &fileName, cons
     return path;
 }
 
+// The caption a window was given, without the modified marker and the name of its data file
+// that follow it.
+inline QString GivenCaption(const QWidget *window)
+{
+    return window->windowTitle().section(QStringLiteral("[*]"), 0, 0);
+}
+
 // Runs the deferred deletions of closed windows.
 inline void FlushDeletes()
 {

@@ -3,14 +3,20 @@
 
 #include "ConfigedBase.h"
 #include "Components.h"
+#include "DateTimePicker.h"
 #include "Errors.h"
 #include "FormFixture.h"
 #include "ScriptedPrompter.h"
 #include "UIHelper.h"
 #include "frReport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
@@ -120,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(form->Helper->ExpectedConfigType, QString::fromUtf8(row.configType));
         if (QFile::exists(DefinitionFile(className))) {
             QCOMPARE(prompts->Messages, QStringList());
-            QCOMPARE(form->windowTitle(), QStringLiteral("新建") + QString::fromUtf8(row.formTitle));
+            QCOMPARE(GivenCaption(form), QStringLiteral("新建") + QString::fromUtf8(row.formTitle));
             QVERIFY(form->isMaximized());
             QVERIFY(!form->SkipCloseQuery);
             QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
@@ -140,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, className);
         TEABaseForm *form = OpenKind(className, QStringLiteral("00C0FFEE"));
         QCOMPARE(prompts->Messages, QStringList());
-        QCOMPARE(form->windowTitle(), QStringLiteral("编辑") + QString::fromUtf8(Row(className).formTitle));
+        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + QString::fromUtf8(Row(className).formTitle));
         QVERIFY(form->isMaximized());
         QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("00C0FFEE"));
         QVERIFY(!form->SkipCloseQuery);
@@ -202,7 +208,7 @@ private Q_SLOTS:
             // The error ends the loading; the window stays and later closes without a question.
             QVERIFY(raised);
             QVERIFY(form);
-            QCOMPARE(form->windowTitle(), QStringLiteral("编辑医疗器械变更补办申请表"));
+            QCOMPARE(GivenCaption(form), QStringLiteral("编辑医疗器械变更补办申请表"));
             QVERIFY(form->SkipCloseQuery);
             QVERIFY(form->close());
             QCOMPARE(prompts->Questions, QStringList());
@@ -337,6 +343,99 @@ private Q_SLOTS:
         prompts->Clear();
         again->SaveAndPrint();
         QCOMPARE(prompts->Messages.value(0), SubmissionMessage(file, code));
+    }
+
+    // The caption's marker tells of unsaved changes: typing sets it, a backup, a submission
+    // and a load clear it. The caption names the data file last saved or opened.
+    void modifiedMarker_data() { AddKindColumns(); }
+    void modifiedMarker()
+    {
+        QFETCH(QString, className);
+        const QString title = QString::fromUtf8(Row(className).formTitle);
+        TEABaseForm *form = OpenKind(className);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QString opened = form->DocumentFileName();
+        QCOMPARE(QFileInfo(opened).fileName(), className + QStringLiteral(".qx"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("编辑") + title + QStringLiteral("[*] - ") + className
+                                          + QStringLiteral(".qx"));
+        QVERIFY(!form->isWindowModified());
+
+        QLineEdit *edit = nullptr;
+        const auto edits = form->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^[Ee]dit")));
+        for (QLineEdit *e : edits)
+            if (!edit && e->isEnabled() && !e->isReadOnly())
+                edit = e;
+        QVERIFY(edit);
+        const auto type = [&] {
+            QTest::keyClicks(edit, QStringLiteral("ab"));
+            return form->isWindowModified();
+        };
+        QVERIFY(type());
+
+        form->SaveBackup();
+        const QString backup = Remember(form->DataFileName());
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->DocumentFileName(), backup);
+        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + title);
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral("[*] - ") + QFileInfo(backup).fileName()));
+
+        QVERIFY(type());
+        form->SaveAndPrint();
+        const QString submission = Remember(form->DataFileName());
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->DocumentFileName(), submission);
+        QCOMPARE(previews, 1);
+
+        QVERIFY(type());
+        form->OpenApplication(opened);
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->DocumentFileName(), opened);
+    }
+
+    // A change of any kind of control by the user marks the window.
+    void everyKindOfControlMarksTheWindow()
+    {
+        QSet<QString> marked;
+        for (const TKindRow &row : kKinds) {
+            TEABaseForm *form = OpenKind(QString::fromLatin1(row.className));
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            const auto controls = form->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^[Ee]dit")));
+            for (QWidget *control : controls) {
+                if (!control->isEnabled() || control == form->VerifyCodeEdit)
+                    continue;
+                const QString kind = QString::fromLatin1(control->metaObject()->className());
+                if (marked.contains(kind))
+                    continue;
+                form->setWindowModified(false);
+                if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
+                    if (picker->ShowCheckbox() && !picker->Checked())
+                        QTest::mouseClick(picker->TickBox(), Qt::LeftButton);
+                    else
+                        QTest::keyClick(picker->DateEdit(), Qt::Key_Up);
+                } else if (auto *box = qobject_cast<QAbstractButton *>(control)) {
+                    QTest::mouseClick(box, Qt::LeftButton);
+                } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+                    if (combo->isEditable())
+                        QTest::keyClicks(combo, QStringLiteral("a"));
+                    else
+                        combo->setCurrentIndex(combo->count() - 1);
+                } else if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)) {
+                    QTest::keyClicks(control, QStringLiteral("a"));
+                } else {
+                    continue;
+                }
+                QVERIFY2(form->isWindowModified(), qPrintable(control->objectName()));
+                marked << kind;
+            }
+            form->SkipCloseQuery = true;
+            form->close();
+            FlushDeletes();
+        }
+        QVERIFY(marked.contains(QStringLiteral("QLineEdit")));
+        QVERIFY(marked.contains(QStringLiteral("QCheckBox")));
+        QVERIFY(marked.contains(QStringLiteral("TDateTimePicker")));
     }
 
     void submissionRightAfterNew()

@@ -6,14 +6,20 @@
 #include "ScriptedPrompter.h"
 #include "frReport.h"
 
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -25,6 +31,23 @@ void AddKindColumns()
     QTest::addColumn<QString>("className");
     for (const TKindRow &row : kKinds)
         QTest::newRow(row.className) << QString::fromLatin1(row.className);
+}
+
+// A wheel turn down by one notch over the widget's middle.
+void TurnWheel(QWidget *over)
+{
+    const QPointF local(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &wheel);
+}
+
+// What a combo box or a spin box (a date field among them) currently holds.
+QString ValueOf(const QWidget *control)
+{
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return QString::number(combo->currentIndex()) + QLatin1Char(':') + combo->currentText();
+    return qobject_cast<const QAbstractSpinBox *>(control)->text();
 }
 
 QLabel *LabelWithText(QWidget *form, const QString &text)
@@ -199,6 +222,70 @@ private Q_SLOTS:
         QVERIFY(code->isVisible());
         QCOMPARE(code->palette().color(QPalette::Base), QColor(166, 202, 240));
         QVERIFY(code->mapTo(form, QPoint(0, 0)).x() > label->mapTo(form, QPoint(0, 0)).x());
+    }
+
+    // The wheel over a combo box or a date that does not have the focus scrolls the page under
+    // the pointer; the value stays and the focus stays where it was.
+    void wheelScrollsThePageNotTheValues_data() { AddKindColumns(); }
+    void wheelScrollsThePageNotTheValues()
+    {
+        QFETCH(QString, className);
+        QMdiArea frame;
+        frame.resize(1000, 700);
+        TEABaseForm *form = Kind(className).create(&frame);
+        // A combo box on the first page, as most kinds have, with its choices.
+        auto *tabs = form->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        auto *firstPage = tabs->widget(0)->findChild<QScrollArea *>();
+        QVERIFY(firstPage && firstPage->widget());
+        auto *combo = new QComboBox(firstPage->widget());
+        combo->setEditable(true);
+        combo->setGeometry(8, firstPage->widget()->height() - 40, 200, 24);
+        frame.show();
+        form->resize(800, 450);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        form->VerifyCodeEdit->setFocus();
+
+        QList<QWidget *> controls;
+        const auto children = form->findChildren<QWidget *>();
+        for (QWidget *w : children)
+            if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+                controls << w;
+        QVERIFY(controls.contains(combo));
+        if (className == QLatin1String("TFrmYPZCSQ"))
+            QVERIFY(form->findChildren<QDateEdit *>().size() >= 2);
+        for (QWidget *control : std::as_const(controls)) {
+            const QString name = control->parentWidget()->objectName() + QLatin1Char('/') + control->objectName();
+            if (auto *box = qobject_cast<QComboBox *>(control); box && box->count() < 2)
+                box->addItems({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+            QVERIFY2(control->focusPolicy() != Qt::WheelFocus, qPrintable(name));
+            // Shown on the page the wheel turns over.
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(control))
+                    tabs->setCurrentIndex(i);
+            QScrollArea *area = nullptr;
+            for (QWidget *w = control; !area && w; w = w->parentWidget())
+                area = qobject_cast<QScrollArea *>(w);
+            QVERIFY2(area && area->verticalScrollBar()->maximum() > 0, qPrintable(name));
+            area->verticalScrollBar()->setValue(0);
+            const QString before = ValueOf(control);
+            TurnWheel(control);
+            QVERIFY2(ValueOf(control) == before, qPrintable(name));
+            QVERIFY2(!control->hasFocus(), qPrintable(name));
+            QCOMPARE(QApplication::focusWidget(), form->VerifyCodeEdit.data());
+            QVERIFY2(area->verticalScrollBar()->value() > 0, qPrintable(name));
+        }
+
+        // With the focus, the wheel changes the choice as usual.
+        combo->setFocus();
+        const int index = combo->currentIndex();
+        TurnWheel(combo);
+        QVERIFY(combo->currentIndex() != index);
+        form->SkipCloseQuery = true;
+        form->close();
     }
 
     void restoredSize_data()

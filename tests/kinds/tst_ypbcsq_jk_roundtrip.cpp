@@ -277,7 +277,7 @@ void TestYpbcsqJkRoundTrip::newFormShowsEmptyStateAndFreshCode()
 {
     NewForm();
     QVERIFY2(m_prompter->Log.isEmpty(), qPrintable(m_prompter->Log.join(QLatin1Char('\n'))));
-    QCOMPARE(m_form->windowTitle(), U("新建临床试验豁免申请"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("新建临床试验豁免申请"));
     QVERIFY(m_form->isMaximized());
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (auto [name, field] : kEdits) {
@@ -356,7 +356,7 @@ void TestYpbcsqJkRoundTrip::filledFormSurvivesBackupAndReopening()
     m_prompter->Clear();
     OpenForm(path);
     QCOMPARE(m_prompter->Log, QStringList{U("open: 临床豁免")});
-    QCOMPARE(m_form->windowTitle(), U("编辑临床试验豁免申请"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("编辑临床试验豁免申请"));
     for (auto [name, field] : kEdits)
         QCOMPARE(Child<QLineEdit>(name)->text(), TextFor(name));
     for (auto [name, field] : kMemos)

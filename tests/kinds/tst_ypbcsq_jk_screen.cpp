@@ -278,7 +278,7 @@ void TestYpbcsqJkScreen::dataCheckArea()
 
 void TestYpbcsqJkScreen::creationState()
 {
-    QCOMPARE(m_form->windowTitle(), U("临床试验豁免"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("临床试验豁免"));
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (const Row &row : kRows) {
         QWidget *w = m_form->findChild<QWidget *>(U(row.control));

@@ -329,7 +329,12 @@ void TestAllKindsWalk::newFillSaveReopenPrint()
         const QList<TfrPreparedItem> found = items.value(w->objectName().toLower());
         QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("report objects named %1: %2")
                                                    .arg(w->objectName()).arg(found.size())));
-        QVERIFY2(found.first().text == PrintedText(w),
+        // A box too small for the value prints the part of it that fits.
+        const TfrPreparedItem &printed = found.first();
+        const bool shown = printed.clipped
+                               ? !printed.text.isEmpty() && PrintedText(w).startsWith(printed.text)
+                               : printed.text == PrintedText(w);
+        QVERIFY2(shown,
                  qPrintable(QStringLiteral("%1 prints \"%2\", holds \"%3\"")
                                 .arg(w->objectName(), found.first().text, PrintedText(w))));
     }

@@ -286,7 +286,7 @@ void TestYpbcsqNRoundTrip::newFormThroughMainWindow()
     TFrmYPBCSQ_N *form = NewForm();
     QVERIFY(form);
     QVERIFY(m_prompter->Log.isEmpty());
-    QCOMPARE(form->windowTitle(), U("新建其他"));
+    QCOMPARE(form->windowTitle().section(U("[*]"), 0, 0), U("新建其他"));
     QVERIFY(form->isMaximized());
     QCOMPARE(form->mdiArea(), m_main->ClientArea());
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
@@ -377,7 +377,7 @@ void TestYpbcsqNRoundTrip::filledFormSurvivesBackupAndReopening()
     QVERIFY(m_form);
     QCOMPARE(m_prompter->OpenPresets, QStringList{U("其他")});
     QCOMPARE(m_prompter->Log.size(), 1);  // the open dialog only
-    QCOMPARE(m_form->windowTitle(), U("编辑其他"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("编辑其他"));
     QVERIFY(m_form->isMaximized());
     for (auto [name, field] : kEdits)
         QCOMPARE(Child<QLineEdit>(name)->text(),

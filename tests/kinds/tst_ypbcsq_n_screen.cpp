@@ -300,7 +300,7 @@ void TestYpbcsqNScreen::dataCheckGroup()
 
 void TestYpbcsqNScreen::creationState()
 {
-    QCOMPARE(m_form->windowTitle(), U("各类报告申请"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("各类报告申请"));
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (int page : {0, 1}) {
         for (const Row &row : PageRows(page)) {

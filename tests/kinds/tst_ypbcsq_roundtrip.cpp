@@ -289,7 +289,7 @@ void TestYpbcsqRoundTrip::newFormShowsEmptyStateAndFreshCode()
     TFrmYPBCSQ *form = NewForm();
     QVERIFY(form);
     QVERIFY(m_prompter->Log.isEmpty());
-    QCOMPARE(form->windowTitle(), U("新建医疗器械变更补办申请表"));
+    QCOMPARE(form->windowTitle().section(U("[*]"), 0, 0), U("新建医疗器械变更补办申请表"));
     QVERIFY(form->isMaximized());
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (const auto &e : kEdits) {
@@ -386,7 +386,7 @@ void TestYpbcsqRoundTrip::filledFormSurvivesBackupAndReopening()
     QVERIFY(OpenForm(path));
     QCOMPARE(m_prompter->OpenPresets, QStringList{U("变更")});
     QCOMPARE(m_prompter->Messages, QStringList());
-    QCOMPARE(FrmYPBCSQ->windowTitle(), U("编辑医疗器械变更补办申请表"));
+    QCOMPARE(FrmYPBCSQ->windowTitle().section(U("[*]"), 0, 0), U("编辑医疗器械变更补办申请表"));
     for (const auto &e : kEdits)
         QCOMPARE(Child<QLineEdit>(e.edit)->text(), TextFor(e.edit));
     for (const auto &b : kBoxes)

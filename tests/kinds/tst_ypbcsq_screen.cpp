@@ -269,7 +269,7 @@ void TestYpbcsqScreen::dataCheckGroup()
 
 void TestYpbcsqScreen::creationState()
 {
-    QCOMPARE(m_form->windowTitle(), U("变更/补办申请"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("变更/补办申请"));
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (const Row &row : kRows) {
         QWidget *w = m_form->findChild<QWidget *>(U(row.control));

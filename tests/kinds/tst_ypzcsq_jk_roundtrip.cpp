@@ -268,7 +268,7 @@ void TestYpzcsqJkRoundTrip::newFormFromTheMainWindow()
     TFrmYPZCSQ_JK *form = NewForm();
     QVERIFY(form);
     QVERIFY(m_prompter->Log.isEmpty());
-    QCOMPARE(form->windowTitle(), U("新建临床试验方案申请表"));
+    QCOMPARE(form->windowTitle().section(U("[*]"), 0, 0), U("新建临床试验方案申请表"));
     QVERIFY(form->isMaximized());
     QCOMPARE(Child<QTabWidget>(U("PageControl2"))->currentIndex(), 0);
     const QString code = Code();
@@ -377,7 +377,7 @@ void TestYpzcsqJkRoundTrip::filledFormSurvivesBackupAndReopening()
     QVERIFY(OpenForm(path));
     QCOMPARE(m_prompter->OpenPresets, QStringList{U("临床")});
     QCOMPARE(m_prompter->Messages, QStringList());
-    QCOMPARE(m_form->windowTitle(), U("编辑临床试验方案申请表"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("编辑临床试验方案申请表"));
     QCOMPARE(Code(), code);
     for (const auto &[edit, field] : EditFields())
         QCOMPARE(Child<QLineEdit>(edit)->text(), TextFor(edit));

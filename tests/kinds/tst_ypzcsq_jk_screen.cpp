@@ -360,7 +360,7 @@ void TestYpzcsqJkScreen::dataCheckArea()
 
 void TestYpzcsqJkScreen::creationState()
 {
-    QCOMPARE(m_form->windowTitle(), U("临床试验方案"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("临床试验方案"));
     QCOMPARE(Child<QTabWidget>("PageControl2")->currentIndex(), 0);
     int edits = 0, memos = 0, boxes = 0, combos = 0;
     for (QWidget *w : m_form->findChildren<QWidget *>()) {

@@ -277,7 +277,7 @@ void TestYpzcsqRoundTrip::newFormShowsEmptyStateAndFreshCode()
     TFrmYPZCSQ *form = NewForm();
     QVERIFY(m_prompter->Log.isEmpty());
     QCOMPARE(FrmYPZCSQ, form);
-    QCOMPARE(form->windowTitle(), U("新建进口药材报验申请表"));
+    QCOMPARE(form->windowTitle().section(U("[*]"), 0, 0), U("新建进口药材报验申请表"));
     QVERIFY(form->isMaximized());
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (const char *name : kEdits) {
@@ -364,7 +364,7 @@ void TestYpzcsqRoundTrip::filledFormSurvivesBackupAndReopening()
     m_prompter->Clear();
     OpenForm(path);
     QVERIFY2(m_prompter->Log.isEmpty(), qPrintable(m_prompter->Log.join(QLatin1Char('\n'))));
-    QCOMPARE(m_form->windowTitle(), U("编辑进口药材报验申请表"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("编辑进口药材报验申请表"));
     for (const char *name : kEdits)
         QCOMPARE(Child<QLineEdit>(name)->text(), TextFor(name));
     for (const char *name : kBoxes)

@@ -271,7 +271,7 @@ void TestYpzcsqScreen::dataCheckArea()
 
 void TestYpzcsqScreen::creationState()
 {
-    QCOMPARE(m_form->windowTitle(), U("注册申请表"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("注册申请表"));
     QCOMPARE(Child<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (const Row &row : kRows) {
         QWidget *w = m_form->findChild<QWidget *>(U(row.control));

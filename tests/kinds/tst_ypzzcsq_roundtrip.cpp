@@ -315,7 +315,7 @@ void TestYpzzcsqRoundTrip::newFormThroughN4Click()
 {
     NewForm();
     QVERIFY2(m_prompter->Log.isEmpty(), qPrintable(m_prompter->Log.join(QLatin1Char('\n'))));
-    QCOMPARE(Form()->windowTitle(), U("新建医疗器械产品第三方检测豁免申请"));
+    QCOMPARE(Form()->windowTitle().section(U("[*]"), 0, 0), U("新建医疗器械产品第三方检测豁免申请"));
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}$")).match(Code()).hasMatch());
     for (const auto &[edit, field] : kEdits) {
         QVERIFY2(Child<QLineEdit>(edit)->text().isEmpty(), edit);
@@ -419,7 +419,7 @@ void TestYpzzcsqRoundTrip::filledFormSurvivesBackupAndReopening()
     m_prompter->Clear();
     OpenForm(path);
     QVERIFY2(m_prompter->Messages.isEmpty(), qPrintable(m_prompter->Messages.join(QLatin1Char('\n'))));
-    QCOMPARE(Form()->windowTitle(), U("编辑医疗器械产品第三方检测豁免申请"));
+    QCOMPARE(Form()->windowTitle().section(U("[*]"), 0, 0), U("编辑医疗器械产品第三方检测豁免申请"));
     for (const auto &[edit, field] : kEdits)
         QCOMPARE(Child<QLineEdit>(edit)->text(), TextFor(edit));
     const QHash<QString, QStringList> lists = ComboLists();

@@ -229,7 +229,7 @@ void TestYpzzcsqScreen::groups()
     QVERIFY(RectIn(Child<QGroupBox>("GroupBox3"), content).bottom() < RectIn(GroupOf(0), content).top());
     QCOMPARE(Child<QLineEdit>("VerifyCode")->maximumWidth(), 109);
     QCOMPARE(Child<QLineEdit>("VerifyCode")->minimumWidth(), 109);
-    QCOMPARE(m_form->windowTitle(), U("第三方检测豁免申请"));
+    QCOMPARE(m_form->windowTitle().section(U("[*]"), 0, 0), U("第三方检测豁免申请"));
 }
 
 void TestYpzzcsqScreen::creationState()

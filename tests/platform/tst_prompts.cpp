@@ -2,11 +2,19 @@
 // on; and the default error handler.
 #include "Application.h"
 #include "Errors.h"
+#include "OpenDialog.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -45,6 +53,15 @@ private Q_SLOTS:
     void question();
     void defaultErrorHandler_data();
     void defaultErrorHandler();
+    void batchShowsTenAndCountsTheRest_data();
+    void batchShowsTenAndCountsTheRest();
+    void innerBatchJoinsTheOuterOne();
+    void batchEndsThroughAnError();
+    void excerpt_data();
+    void excerpt();
+    void fileSizes_data();
+    void fileSizes();
+    void openDialogInChineseWithNothingCutOff();
 };
 
 void TestPrompts::messageBox()
@@ -103,6 +120,184 @@ void TestPrompts::defaultErrorHandler()
         throw 42;
     });
     QCOMPARE(prompts.Messages, QStringList{shown});
+}
+
+void TestPrompts::batchShowsTenAndCountsTheRest_data()
+{
+    QTest::addColumn<int>("problems");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("none") << 0 << 0 << QString();
+    QTest::newRow("ten") << 10 << 10 << QString();
+    QTest::newRow("eleven") << 11 << 11 << QStringLiteral("另外还有1个问题，不再逐一显示。");
+    QTest::newRow("a flood") << 100000 << 11 << QStringLiteral("另外还有99990个问题，不再逐一显示。");
+}
+
+void TestPrompts::batchShowsTenAndCountsTheRest()
+{
+    QFETCH(int, problems);
+    QFETCH(int, shown);
+    QFETCH(QString, closing);
+    TScriptedPrompter prompts;
+    {
+        TMessageBatch batch;
+        for (int i = 0; i < problems; ++i)
+            Prompt::Message(QStringLiteral("问题%1").arg(i));
+    }
+    QCOMPARE(prompts.Messages.size(), shown);
+    for (int i = 0; i < qMin(shown, 10); ++i)
+        QCOMPARE(prompts.Messages.at(i), QStringLiteral("问题%1").arg(i));  // the first texts as they are
+    if (!closing.isEmpty())
+        QCOMPARE(prompts.Messages.last(), closing);
+    // Outside a batch every message shows, and the next batch counts afresh.
+    prompts.Clear();
+    for (int i = 0; i < 12; ++i)
+        Prompt::Message(QStringLiteral("单独"));
+    QCOMPARE(prompts.Messages.size(), 12);
+}
+
+void TestPrompts::innerBatchJoinsTheOuterOne()
+{
+    TScriptedPrompter prompts;
+    {
+        TMessageBatch load;
+        for (int i = 0; i < 6; ++i)
+            Prompt::Message(QStringLiteral("装入"));
+        {
+            TMessageBatch inner;
+            for (int i = 0; i < 6; ++i)
+                Prompt::Message(QStringLiteral("内部"));
+        }
+        QCOMPARE(prompts.Messages.size(), 10);  // no closing message yet
+    }
+    QCOMPARE(prompts.Messages.size(), 11);
+    QCOMPARE(prompts.Messages.last(), QStringLiteral("另外还有2个问题，不再逐一显示。"));
+}
+
+void TestPrompts::batchEndsThroughAnError()
+{
+    TScriptedPrompter prompts;
+    Guarded([] {
+        TMessageBatch batch;
+        for (int i = 0; i < 15; ++i)
+            Prompt::Message(QStringLiteral("问题"));
+        throw EError(QStringLiteral("文件没有类型字段，请检查！"));
+    });
+    QCOMPARE(prompts.Messages.size(), 12);
+    QCOMPARE(prompts.Messages.at(10), QStringLiteral("另外还有5个问题，不再逐一显示。"));
+    QCOMPARE(prompts.Messages.at(11), QStringLiteral("文件没有类型字段，请检查！"));
+}
+
+void TestPrompts::excerpt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short") << QStringLiteral("当归") << QStringLiteral("当归");
+    QTest::newRow("sixty") << QString(60, QLatin1Char('a')) << QString(60, QLatin1Char('a'));
+    QTest::newRow("9 MB") << QString(9 * 1024 * 1024, QLatin1Char('a'))
+                          << QString(60, QLatin1Char('a')) + QStringLiteral("…");
+    // A character outside the basic plane is never cut in half.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("surrogate pair at the cut") << QString(59, QLatin1Char('a')) + emoji + QStringLiteral("bc")
+                                               << QString(59, QLatin1Char('a')) + QStringLiteral("…");
+}
+
+void TestPrompts::excerpt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Prompt::Excerpt(text), shown);
+}
+
+void TestPrompts::fileSizes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << qint64(0) << QStringLiteral("0 字节");
+    QTest::newRow("bytes") << qint64(1023) << QStringLiteral("1023 字节");
+    QTest::newRow("one kilobyte") << qint64(1024) << QStringLiteral("1 KB");
+    QTest::newRow("rounded up") << qint64(1025) << QStringLiteral("2 KB");
+    QTest::newRow("thousands grouped") << qint64(5'000'000) << QLocale::system().toString(4883) + QStringLiteral(" KB");
+}
+
+void TestPrompts::fileSizes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, shown);
+    QCOMPARE(FileSizeText(bytes), shown);
+}
+
+// Qt's own open dialog, as the user sees it: a folder's type and a file's size in Chinese, and
+// every column wide enough for what it shows.
+void TestPrompts::openDialogInChineseWithNothingCutOff()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("备份")));
+    QFile file(dir.filePath(QStringLiteral("注册_0A1B2C3D.qx")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray bytes("<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n<application/>\r\n");
+    bytes.append(QByteArray(3500 - bytes.size(), ' '));
+    file.write(bytes);
+    file.close();
+
+    QStringList problems;
+    QMap<QString, QStringList> rows;  // name -> the texts of its row
+    QStringList headers;
+    int scrollRange = -1;
+    auto *poll = new QTimer;
+    int waited = 0;
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *view = dialog ? dialog->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+        if (!view || !view->isVisible())
+            return;
+        QAbstractItemModel *model = view->model();
+        const QModelIndex root = view->rootIndex();
+        // Wait until the folder has been read, types and sizes included.
+        bool complete = model->rowCount(root) == 2;
+        for (int row = 0; complete && row < 2; ++row)
+            complete = !model->index(row, 2, root).data().toString().isEmpty();
+        if (!complete && ++waited < 250)
+            return;
+        poll->stop();
+        QHeaderView *header = view->header();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            headers << title;
+            if (header->sectionSizeHint(column) > header->sectionSize(column))
+                problems << QStringLiteral("title cut off: ") + title;
+        }
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            QStringList texts;
+            for (int column = 0; column < header->count(); ++column) {
+                const QModelIndex index = model->index(row, column, root);
+                const QString text = index.data().toString();
+                texts << text;
+                // The cell's text within its column (icon and margins included for the name).
+                const int needed = view->sizeHintForIndex(index).width();
+                if (!header->isSectionHidden(column) && needed > header->sectionSize(column))
+                    problems << QStringLiteral("cut off: ") + text;
+            }
+            rows.insert(texts.first(), texts);
+        }
+        scrollRange = view->horizontalScrollBar()->maximum();
+        dialog->reject();
+    });
+    poll->start(20);
+    TQtPrompter().OpenFile(QStringLiteral("注册"), QStringLiteral("医疗器械出口证明申请表报盘文件(*.qx)"), dir.path());
+    delete poll;
+
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(scrollRange, 0);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.value(QStringLiteral("备份")).value(2), QStringLiteral("文件夹"));
+    QCOMPARE(rows.value(QStringLiteral("注册_0A1B2C3D.qx")).value(1), QStringLiteral("4 KB"));
+    // No English words in what the dialog lists.
+    const QRegularExpression english(QStringLiteral("\\b(Folder|KiB|Name|Size|Type|Date)\\b"));
+    for (const QString &text : headers + rows.value(QStringLiteral("备份")) + rows.value(QStringLiteral("注册_0A1B2C3D.qx")))
+        QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
 }
 
 int main(int argc, char **argv)

@@ -120,8 +120,10 @@ private Q_SLOTS:
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is not installed");
         QString copied = run(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
-        copied.remove(QLatin1Char(' '));
-        QVERIFY2(copied.contains(QString(text).remove(QLatin1Char(' '))), qPrintable(copied.left(400)));
+        // Without white space: a title spaced out with blanks comes out a word, or a line, per character.
+        const QRegularExpression space(QStringLiteral("\\s"));
+        copied.remove(space);
+        QVERIFY2(copied.contains(QString(text).remove(space)), qPrintable(copied.left(400)));
     }
 
     void codeOnBothPages()

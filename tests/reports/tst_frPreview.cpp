@@ -4,11 +4,16 @@
 #include "frReport.h"
 
 #include <QAbstractButton>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +59,50 @@ private Q_SLOTS:
         TfrReport::SetPreviewHook({});
         QCOMPARE(calls, 1);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The preview opens as large as the screen allows, showing a whole page.
+    void opensLargeShowingAWholePage()
+    {
+        TfrReport report;
+        report.LoadFromFile(QStringLiteral(":/reports/YPZCSQ.frt"));
+        QRect geometry, available;
+        bool maximized = false;
+        QPrintPreviewWidget::ZoomMode mode = QPrintPreviewWidget::CustomZoom;
+        QString zoomShown;
+        double zoom = 0;
+        QRect pageShown, viewport;
+        whenModal<TfrPreviewDialog>([&](TfrPreviewDialog *preview) {
+            geometry = preview->geometry();
+            available = preview->screen()->availableGeometry();
+            maximized = preview->isMaximized();
+            auto *widget = preview->findChild<QPrintPreviewWidget *>(QStringLiteral("previewWidget"));
+            widget->updatePreview();
+            mode = widget->zoomMode();
+            zoom = widget->zoomFactor();
+            zoomShown = preview->findChild<QLabel *>(QStringLiteral("zoomLabel"))->text();
+            // The first page as drawn lies wholly within the view.
+            if (auto *view = widget->findChild<QGraphicsView *>()) {
+                QRectF first;
+                const auto items = view->scene()->items();
+                for (const QGraphicsItem *item : items)
+                    if (!item->parentItem() && (first.isNull() || item->sceneBoundingRect().top() < first.top()))
+                        first = item->sceneBoundingRect();
+                pageShown = view->mapFromScene(first).boundingRect();
+                viewport = view->viewport()->rect();
+            }
+            preview->reject();
+        });
+        report.ShowReport();
+        QVERIFY(maximized || geometry == available);
+        QVERIFY2(geometry.width() >= available.width() * 9 / 10 && geometry.height() >= available.height() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(geometry.width()).arg(geometry.height())));
+        QCOMPARE(mode, QPrintPreviewWidget::FitInView);
+        QCOMPARE(zoomShown, QStringLiteral("%1%").arg(qRound(zoom * 100)));
+        QVERIFY2(!pageShown.isEmpty() && viewport.contains(pageShown),
+                 qPrintable(QStringLiteral("page %1,%2 %3 x %4 in %5 x %6")
+                                .arg(pageShown.x()).arg(pageShown.y()).arg(pageShown.width())
+                                .arg(pageShown.height()).arg(viewport.width()).arg(viewport.height())));
     }
 
     void previewPrintsWithDefaultCopies_data()

@@ -75,6 +75,8 @@ private Q_SLOTS:
         QVERIFY(!item(pages[1], QStringLiteral("edit101")));
     }
 
+    // A box of 32 units holds two lines of 9 points and the top of a third; a text that does not
+    // fit is laid out only as far as that third line, however long it is.
     void longTextIsClippedAndMovesNothing_data()
     {
         QTest::addColumn<QString>("text");
@@ -82,9 +84,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::newRow("short") << "当归" << false << 1;
         QTest::newRow("two lines fit") << QString(30, QChar(0x836F)) << false << 2;
-        QTest::newRow("many lines") << QString(400, QChar(0x836F)) << true << 20;
-        QTest::newRow("line breaks") << "一\r\n二\r\n三\r\n四" << true << 4;
-        QTest::newRow("long Latin word") << QString(200, QLatin1Char('A')) << true << 7;
+        QTest::newRow("many lines") << QString(400, QChar(0x836F)) << true << 3;
+        QTest::newRow("line breaks") << "一\r\n二\r\n三\r\n四" << true << 3;
+        QTest::newRow("long Latin word") << QString(200, QLatin1Char('A')) << true << 3;
+        QTest::newRow("400,000 characters without a break") << QString(400000, QLatin1Char('A')) << true << 3;
+        QTest::newRow("100,000 lines") << QStringList(100000, QStringLiteral("归")).join(QStringLiteral("\r\n"))
+                                      << true << 3;
     }
     void longTextIsClippedAndMovesNothing()
     {
@@ -99,12 +104,62 @@ private Q_SLOTS:
         QCOMPARE(pages.size(), 2);
         const TfrPreparedItem *e = item(pages[0], QStringLiteral("edit101"));
         QCOMPARE(e->rect, QRectF(181, 92, 244, 32));
-        QCOMPARE(e->text, text);
         QCOMPARE(e->clipped, clipped);
-        QVERIFY2(qAbs(e->lines.size() - lines) <= 1, qPrintable(QString::number(e->lines.size())));
-        QCOMPARE(e->lines.join(QString()).remove(QLatin1String("\r\n")), QString(text).remove(QLatin1String("\r\n")));
+        QCOMPARE(e->lines.size(), lines);
+        // A text that fits is the item's text whole; of one that does not, the item keeps what
+        // its lines hold.
+        if (!clipped)
+            QCOMPARE(e->text, text);
+        QVERIFY(text.startsWith(e->text));
+        QCOMPARE(e->lines.join(QString()), QString(e->text).remove(QLatin1String("\r\n")));
         QCOMPARE(item(pages[0], QStringLiteral("Memo6"))->rect, QRectF(128, 91, 51, 36));
         QCOMPARE(item(pages[0], QStringLiteral("Line1"))->rect, QRectF(45, 90, 682, 0));
+    }
+
+    // The lines a short box lays out are the first lines of the whole text, wherever the part it
+    // lays out ends: the same text in a tall box of the same width shows them too.
+    void clippedLinesAreTheFirstLinesOfTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrap");
+        QString words;
+        for (int i = 0; i < 3000; ++i)
+            words += QString(1 + (i * 7) % 13, QChar(u'a' + i % 26)) + QLatin1Char(' ');
+        QString longWordLate = QString(40, QLatin1Char('b')) + QLatin1Char(' ') + QString(200000, QLatin1Char('c'));
+        QString spaces = QStringLiteral("甲") + QString(5000, QLatin1Char(' ')) + QStringLiteral("乙\r\n丙\r\n丁\r\n戊");
+        QString lines;
+        for (int i = 0; i < 3000; ++i)
+            lines += QString(1 + (i * 7) % 13, QChar(u'a' + i % 26)) + (i % 20 == 19 ? QStringLiteral("\r\n") : QStringLiteral(" "));
+        QString punctuation;
+        for (int i = 0; i < 20000; ++i)
+            punctuation += QStringLiteral("药材，“当归”。");
+        QTest::newRow("Chinese") << QString(100000, QChar(0x836F)) << true;
+        QTest::newRow("words") << words << true;
+        QTest::newRow("long word after a short one") << longWordLate << true;
+        QTest::newRow("run of spaces") << spaces << true;
+        QTest::newRow("punctuation") << punctuation << true;
+        QTest::newRow("no wrap, long lines") << QStringList(50, QString(5000, QLatin1Char('d'))).join(QStringLiteral("\r\n")) << false;
+        QTest::newRow("no wrap, words") << lines << false;
+    }
+    void clippedLinesAreTheFirstLinesOfTheWholeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrap);
+        const QString wrapping = wrap ? QString() : QStringLiteral(" WordWrap=0");
+        TfrReport report;
+        report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                                           "memo name=short rect=181,92,244,32 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n"
+                                           "memo name=tall rect=181,130,244,900 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n")
+                                .arg(wrapping));
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("short")))->SetText(text);
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("tall")))->SetText(text);
+        report.PrepareReport();
+        const TfrPreparedItem *shortBox = item(report.PreparedPages()[0], QStringLiteral("short"));
+        const TfrPreparedItem *tallBox = item(report.PreparedPages()[0], QStringLiteral("tall"));
+        QVERIFY(shortBox->clipped);
+        QCOMPARE(shortBox->lines.size(), 3);
+        QVERIFY(tallBox->lines.size() > 3);
+        QCOMPARE(shortBox->lines, tallBox->lines.mid(0, 3));
     }
 
     void noWrapKeepsOneLine()
@@ -117,6 +172,43 @@ private Q_SLOTS:
         QCOMPARE(e->lines.size(), 1);
         QVERIFY(e->clipped);
         QVERIFY(!e->wordWrap);
+        // However long the line, what is laid out is what the box's width can show.
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("edit102")))->SetText(QString(400000, QLatin1Char('A')));
+        report.PrepareReport();
+        e = item(report.PreparedPages()[0], QStringLiteral("edit102"));
+        QCOMPARE(e->lines.size(), 1);
+        QVERIFY(e->clipped);
+        QVERIFY2(e->text.size() < 5000, qPrintable(QString::number(e->text.size())));
+    }
+
+    // The Chinese faces set a space half an em wide, so a label spaced out with blanks keeps its
+    // width: four spaces between two characters take two ems, five take more than a box of four.
+    void spacesAreHalfAnEmInChineseFaces_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("spaces");
+        QTest::addColumn<bool>("fits");
+        for (const char *face : {"宋体", "仿宋_GB2312", "黑体"}) {
+            QTest::addRow("%s, four spaces", face) << QString::fromUtf8(face) << 4 << true;
+            QTest::addRow("%s, five spaces", face) << QString::fromUtf8(face) << 5 << false;
+        }
+    }
+    void spacesAreHalfAnEmInChineseFaces()
+    {
+        QFETCH(QString, face);
+        QFETCH(int, spaces);
+        QFETCH(bool, fits);
+        const double em = 9 * frUnitsPerInch / 72.0;
+        const double width = 4 * em + 2 + 0.2;  // four ems and the box's inner gaps
+        TfrReport report;
+        report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                                           "memo name=label rect=100,100,%1,40 Font.Name=\"%2\" Font.Size=9 "
+                                           "WordWrap=0 text=\"\"\n")
+                                .arg(width).arg(face));
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("label")))
+            ->SetText(QStringLiteral("年") + QString(spaces, QLatin1Char(' ')) + QStringLiteral("月"));
+        report.PrepareReport();
+        QCOMPARE(item(report.PreparedPages()[0], QStringLiteral("label"))->clipped, !fits);
     }
 
     void prepareLeavesTemplate()

@@ -2,6 +2,11 @@
 // a missing, malformed or unknown file gives one clear line on standard error, status 1 and no
 // output file.
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,7 +64,8 @@ QString pdfText(const QString &path, int page)
     p.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path,
                    QStringLiteral("-")});
     p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QLatin1Char(' '));
+    // Without white space: a title spaced out with blanks comes out a word, or a line, per character.
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 }  // namespace
 
@@ -95,9 +101,10 @@ private Q_SLOTS:
     {
         const QString out = dir.filePath(QStringLiteral("again.pdf"));
         {
+            // An earlier PDF; a file that is not a PDF is never replaced.
             QFile f(out);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("old");
+            f.write("%PDF-1.4\nold");
         }
         QCOMPARE(runTool({data("YPZCSQ_filled.qx"), out}).status, 0);
         QCOMPARE(pdfPages(out), 2);
@@ -123,6 +130,15 @@ private Q_SLOTS:
         QTest::newRow("not well-formed") << data("malformed.qx") << "";
         QTest::newRow("unknown kind") << data("unknown_kind.qx") << "药品再注册申请";
         QTest::newRow("folder") << dir.path() << "";
+        // The XML library's own words come only inside our one line.
+        const QString wrongEncoding = dir.filePath(QStringLiteral("wrong-encoding.qx"));
+        {
+            QFile f(wrongEncoding);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<document>\n"
+                    "  <config-type value=\"\xD2\xBD\xC1\xC6\"/>\n</document>\n");
+        }
+        QTest::newRow("declared UTF-8, GBK bytes") << wrongEncoding << "XML文件格式错误（第3行";
     }
     void failures()
     {
@@ -136,6 +152,112 @@ private Q_SLOTS:
         QVERIFY2(r.errLines.first().contains(expected), qPrintable(r.errLines.first()));
         QVERIFY(!QFile::exists(out));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".shenbao-pdf*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A slip of the arguments never destroys a data file: the output may not be the input,
+    // however spelled, nor replace a file that is not a PDF.
+    void outputThatWouldDestroyAFile_data()
+    {
+        QTest::addColumn<QString>("spelling");  // how the output names the file
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("same path") << "same" << "就是输入文件";
+        QTest::newRow("through ./") << "dot" << "就是输入文件";
+        QTest::newRow("symbolic link") << "symlink" << "就是输入文件";
+        QTest::newRow("hard link") << "hardlink" << "就是输入文件";
+        QTest::newRow("another data file") << "other" << "已经存在，而且不是PDF文件";
+    }
+    void outputThatWouldDestroyAFile()
+    {
+        QFETCH(QString, spelling);
+        QFETCH(QString, expected);
+        QTemporaryDir work;
+        const QString input = work.filePath(QStringLiteral("注册_1A2B3C4D.qx"));
+        QVERIFY(QFile::copy(data("YPZCSQ_filled.qx"), input));
+        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = [&] {
+            QFile f(input);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QString output = input;
+        QString other;
+        if (spelling == QLatin1String("dot")) {
+            output = work.path() + QStringLiteral("/./") + QFileInfo(input).fileName();
+        } else if (spelling == QLatin1String("symlink")) {
+            output = work.filePath(QStringLiteral("link.pdf"));
+            QVERIFY(QFile::link(input, output));
+        } else if (spelling == QLatin1String("hardlink")) {
+            output = work.filePath(QStringLiteral("hard.pdf"));
+            QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(output).constData()), 0);
+        } else if (spelling == QLatin1String("other")) {
+            other = work.filePath(QStringLiteral("注册_99999999.qx"));
+            QVERIFY(QFile::copy(data("YPZCSQ_filled.qx"), other));
+            output = other;
+        }
+        const Run r = runTool({input, output});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.errLines.size(), 1);
+        QVERIFY2(r.errLines.first().contains(expected), qPrintable(r.errLines.first()));
+        QFile f(input);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        if (!other.isEmpty()) {
+            QFile o(other);
+            QVERIFY(o.open(QIODevice::ReadOnly));
+            QCOMPARE(o.readAll(), before);
+        }
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral(".shenbao-pdf*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The PDF is a newly created file as far as its permissions go: the umask decides them.
+    void pdfPermissionsFollowTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("027") << 027 << 0640;
+        QTest::newRow("002") << 002 << 0664;
+    }
+    void pdfPermissionsFollowTheUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        const QString out = dir.filePath(QStringLiteral("mode.pdf"));
+        QFile::remove(out);
+        const mode_t previous = ::umask(mode_t(mask));
+        const Run r = runTool({data("YPZCSQ_filled.qx"), out});
+        ::umask(previous);
+        QCOMPARE(r.status, 0);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(out).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), mode);
+    }
+
+    // Ten messages and the count of the rest, however many entries are wrong.
+    void floodOfProblems()
+    {
+        QFile filled(data("YPZCSQ_filled.qx"));
+        QVERIFY(filled.open(QIODevice::ReadOnly));
+        QByteArray bytes = filled.readAll();
+        QByteArray entries, fields;
+        for (int i = 0; i < 3000; ++i) {
+            entries += "<e type=\"CheckBox\" name=\"edit208\" Field=\"b" + QByteArray::number(i) + "\"/>\n";
+            fields += "<field name=\"b" + QByteArray::number(i) + "\" value=\"maybe\"/>\n";
+        }
+        bytes.replace("</ui-data>", entries + "</ui-data>");
+        bytes.replace("</data-fields>", fields + "</data-fields>");
+        const QString input = dir.filePath(QStringLiteral("flood.qx"));
+        {
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const QString out = dir.filePath(QStringLiteral("flood.pdf"));
+        const Run r = runTool({input, out});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.errLines.size(), 11);
+        QCOMPARE(r.errLines.first(), QStringLiteral("Field\"b0\"的值:\"maybe\"不是布尔型格式， 正确格式应为：0, -1"));
+        QCOMPARE(r.errLines.last(), QStringLiteral("另外还有2990个问题，不再逐一显示。"));
+        QCOMPARE(pdfPages(out), 2);
     }
 
     void wrongArguments_data()
