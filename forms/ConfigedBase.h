@@ -72,6 +72,10 @@ public:
     // when installed) followed by ConfigFile, whose backslashes become the platform's separator.
     QString DefinitionFileName() const;
 
+    // The field a report object prints, as the user knows it: the label beside its control (for
+    // the fixed objects, the control they print); empty when none is found.
+    QString FieldLabel(const QString &objectName) const;
+
     // The text of a control reference; empty when the kind left it unset.
     static QString TextOf(const QLineEdit *edit);
 

@@ -2,7 +2,9 @@
 // attachment page; then the prepared report goes to the preview or to a PDF file.
 #include "ConfigedBase.h"
 
+#include "Components.h"
 #include "Errors.h"
+#include "FieldLabel.h"
 #include "Prompts.h"
 #include "UIHelper.h"
 #include "frAttachment.h"
@@ -21,6 +23,22 @@ void writeFixed(TfrReport *report, const char *name, const QString &text)
 }
 
 }  // namespace
+
+QString TEABaseForm::FieldLabel(const QString &objectName) const
+{
+    // The fixed objects print the text of a control of the window.
+    const QLineEdit *source = nullptr;
+    if (objectName.startsWith(QLatin1String("VerifyCode"), Qt::CaseInsensitive))
+        source = VerifyCodeEdit;
+    else if (objectName.compare(QLatin1String("scpmc"), Qt::CaseInsensitive) == 0)
+        source = ProductNameEdit;
+    else if (objectName.compare(QLatin1String("ssqdw"), Qt::CaseInsensitive) == 0)
+        source = ApplicantEdit;
+    else if (objectName.compare(QLatin1String("slcdw"), Qt::CaseInsensitive) == 0)
+        source = ClinicalUnitEdit;
+    const QWidget *control = source ? source : FindComponent(this, objectName);
+    return FieldLabelOf(control);
+}
 
 bool TEABaseForm::PreparePrint()
 {
@@ -59,6 +77,11 @@ bool TEABaseForm::PreparePrint()
     }
 
     batch.reset();
+
+    // The fields whose texts the paper cannot hold whole are named as the user knows them.
+    Report->FieldLabel = [form = QPointer<TEABaseForm>(this)](const QString &objectName) {
+        return form ? form->FieldLabel(objectName) : QString();
+    };
 
     // The preview's caption and the print job carry the kind's title.
     if (Report->Title.isEmpty())

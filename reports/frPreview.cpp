@@ -7,6 +7,8 @@
 #include "ui_frPreview.h"
 
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -27,6 +29,8 @@ TfrPreviewDialog::TfrPreviewDialog(TfrReport *report, QWidget *parent)
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->previewWidget, &QPrintPreviewWidget::paintRequested, this, &TfrPreviewDialog::paintPages);
     connect(ui->previewWidget, &QPrintPreviewWidget::previewChanged, this, &TfrPreviewDialog::showZoom);
+    connect(ui->clippedList, &QListWidget::currentRowChanged, this, &TfrPreviewDialog::ShowClipped);
+    listClipped();
     ui->previewWidget->setViewMode(QPrintPreviewWidget::SinglePageView);
     // A whole page at a glance, in a window as large as the screen allows.
     ui->previewWidget->fitInView();
@@ -95,7 +99,46 @@ void TfrPreviewDialog::Print()
 
 void TfrPreviewDialog::paintPages(QPrinter *printer)
 {
-    m_report->PrintPreparedReport(printer);
+    if (m_marked < 0 || m_marked >= m_clipped.size()) {
+        m_report->PrintPreparedReport(printer);
+        return;
+    }
+    // The marked box is drawn on the preview only, never on paper.
+    const QList<TfrPreparedPage> &pages = m_report->PreparedPages();
+    const TfrClippedText &marked = m_clipped.at(m_marked);
+    const TfrPreparedPage *page = marked.page < pages.size() ? &pages.at(marked.page) : nullptr;
+    frPrint(pages, printer, [page, rect = marked.rect](QPainter &painter, const TfrPreparedPage &current) {
+        if (&current != page)
+            return;
+        QPen pen(QColor(220, 0, 0));
+        pen.setWidthF(1.5);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(-2, -2, 2, 2));
+    });
+}
+
+// The bar above the pages lists each field whose text the paper cannot hold whole, by the name
+// the user knows it under and its page; it stays hidden when everything prints whole.
+void TfrPreviewDialog::listClipped()
+{
+    m_clipped = m_report->ClippedTexts();
+    ui->clippedList->clear();
+    for (const TfrClippedText &c : std::as_const(m_clipped)) {
+        const QString entry = QStringLiteral("%1（第%2页）：未打印出“%3”")
+                                  .arg(c.label).arg(c.page + 1).arg(frExcerpt(c.lost, 40));
+        auto *item = new QListWidgetItem(entry, ui->clippedList);
+        item->setToolTip(QStringLiteral("打印出：%1\n未打印出：%2").arg(frExcerpt(c.printed, 200), frExcerpt(c.lost, 200)));
+    }
+    ui->clippedBar->setVisible(!m_clipped.isEmpty());
+}
+
+void TfrPreviewDialog::ShowClipped(int row)
+{
+    m_marked = row >= 0 && row < m_clipped.size() ? row : -1;
+    ui->previewWidget->updatePreview();
+    if (m_marked >= 0)
+        ui->previewWidget->setCurrentPage(m_clipped.at(m_marked).page + 1);
 }
 
 void TfrPreviewDialog::showZoom()

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "frReport.h"
+
 #include <functional>
 #include <memory>
 
@@ -31,11 +33,16 @@ public Q_SLOTS:
     void FitPage();
     // Opens the print dialog and prints the prepared pages when it is accepted.
     void Print();
+    // Shows the page of the clipped field at that row of the bar, its box marked; -1 marks none.
+    void ShowClipped(int row);
 
 private:
     void paintPages(QPrinter *printer);
     void showZoom();
+    void listClipped();
 
     std::unique_ptr<Ui::TfrPreviewDialog> ui;
     TfrReport *m_report;
+    QList<TfrClippedText> m_clipped;
+    int m_marked = -1;  // the row of m_clipped whose box the preview marks
 };

@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -257,6 +258,50 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     return block;
 }
 
+// Where a position of a text's layout form (each line break one character) falls in the text.
+qsizetype originalOffset(const QString &text, qsizetype layoutOffset)
+{
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < layoutOffset && at < text.size(); ++i)
+        at += (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n')) ? 2 : 1;
+    return at;
+}
+
+// How many of a block's lines print whole in a box of the given height: a line prints when the
+// em box of its characters lies inside the box, give or take a tenth of an em that descenders
+// may reach into; a line cut through its middle never prints.
+int linesThatFit(const TextBlock &block, double height)
+{
+    int n = 0;
+    while (n < block.count() && n * block.lineHeight + (block.lineHeight - block.em) / 2 + 0.9 * block.em <= height + kFit)
+        ++n;
+    return n;
+}
+
+// The end (in the layout text) of the part of a line that fits the box's width: whole characters
+// only, and the line's break when the whole line fits.
+qsizetype fittingEnd(const TextBlock &block, int index, bool *cutShort)
+{
+    const QTextLine line = block.layout->lineAt(index);
+    const qsizetype end = line.textStart() + line.textLength();
+    *cutShort = false;
+    if (block.naturalWidth(index) <= block.available + kFit)
+        return end;
+    *cutShort = true;
+    const double limit = (block.available + kFit) * kPxPerUnit;
+    int pos = line.xToCursor(limit, QTextLine::CursorBetweenCharacters);
+    pos = std::clamp(pos, int(line.textStart()), int(end));
+    while (pos > line.textStart() && line.cursorToX(pos) - line.cursorToX(int(line.textStart())) > limit)
+        --pos;
+    if (pos > line.textStart() && block.text.at(pos - 1).isHighSurrogate())
+        --pos;
+    return pos;
+}
+
+// A text object on its printed page. Only what the box shows is laid out: the lines that reach
+// into it and one more to tell whether the text goes on, so the work is bounded by the box and
+// not by the text. What prints is the lines that fit whole, each cut to the characters its width
+// holds; the item keeps that printed text, and what does not print as the lost part.
 TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QString &text)
 {
     TfrPreparedItem item;
@@ -269,33 +314,65 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     item.bold = memo.FontBold;
     item.alignment = memo.Alignment;
     item.wordWrap = memo.WordWrap;
-    // Only the lines that reach into the box are laid out, and one more to tell whether the text
-    // goes on: the work is bounded by the box, not by the text.
     const double em = emUnits(memo.FontSize);
-    const int maxLines = int(std::floor((rect.height() + kFit) / (em * kLinePitch))) + 1;
+    const int maxLines = std::max(0, int(std::floor((rect.height() + kFit) / (em * kLinePitch)))) + 2;
     bool cut = false;
     const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kGapX), em,
                                       memo.WordWrap, &cut);
     const TextBlock block = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold,
                                         rect.width(), memo.WordWrap, maxLines);
-    for (int i = 0; i < block.count(); ++i) {
-        item.lines.append(block.lineText(i));
-        if (block.naturalWidth(i) > block.available + kFit)
-            item.clipped = true;
-    }
-    if (block.height() > rect.height() + kFit || cut)
-        item.clipped = true;
-    // The item keeps the text of its laid-out lines, which painting lays out again.
-    if (block.count() > 0) {
-        const QTextLine last = block.layout->lineAt(block.count() - 1);
-        const qsizetype end = last.textStart() + last.textLength();
-        if (cut || end < block.text.size()) {
-            QString laid = block.text.left(end);
-            if (laid.endsWith(QChar::LineSeparator))
-                laid.chop(1);
-            item.text = fromLayoutText(laid);
+    const int fit = linesThatFit(block, rect.height());
+
+    QString printed;     // layout text of what prints
+    QStringList lost;    // what does not, a piece per place where the text was cut
+    bool shortened = false;
+    for (int i = 0; i < fit; ++i) {
+        const QTextLine line = block.layout->lineAt(i);
+        const qsizetype start = line.textStart();
+        const qsizetype end = start + line.textLength();
+        bool cutShort = false;
+        const qsizetype keep = fittingEnd(block, i, &cutShort);
+        QString kept = block.text.mid(start, keep - start);
+        if (kept.endsWith(QChar::LineSeparator))
+            kept.chop(1);
+        item.lines.append(kept);
+        printed += kept;
+        if (cutShort) {
+            shortened = true;
+            QString tail = block.text.mid(keep, end - keep);
+            if (tail.endsWith(QChar::LineSeparator))
+                tail.chop(1);
+            if (!tail.isEmpty())
+                lost.append(fromLayoutText(tail));
         }
+        // A line of its own breaks here, also where the next line's text would otherwise run on.
+        if (i + 1 < fit && (cutShort || block.text.at(end - 1) == QChar::LineSeparator))
+            printed += QChar::LineSeparator;
     }
+    const bool allLines = fit == block.count() && !cut;
+    if (allLines && !shortened)
+        return item;  // the text prints whole, as it stands
+
+    item.text = fromLayoutText(printed);
+    if (!allLines) {
+        // Everything from the first line that does not print to the end of the whole text.
+        qsizetype from = block.text.size();
+        if (fit < block.count())
+            from = block.layout->lineAt(fit).textStart();
+        else if (fit > 0)
+            from = block.layout->lineAt(fit - 1).textStart() + block.layout->lineAt(fit - 1).textLength();
+        const QString rest = text.mid(originalOffset(text, from));
+        if (!rest.isEmpty())
+            lost.append(rest);
+    }
+    // Blank lines and spaces past the box lose nothing that would print.
+    bool blank = true;
+    for (const QString &piece : std::as_const(lost))
+        blank = blank && piece.trimmed().isEmpty();
+    if (blank && !shortened)
+        return item;
+    item.clipped = true;
+    item.lost = lost.join(QStringLiteral("\r\n"));
     return item;
 }
 
@@ -587,6 +664,35 @@ QList<TfrPreparedPage> frPrepare(const TfrPages &pages)
             placeFixed(*page.Object(i), paper, out);
         result.append(out);
     }
+    return result;
+}
+
+QString frExcerpt(const QString &text, int length)
+{
+    QString s = text.left(qsizetype(length) * 2 + 2);
+    static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
+    s.replace(breaks, QStringLiteral(" "));
+    s = s.trimmed();
+    if (s.size() > length || text.size() > qsizetype(length) * 2 + 2) {
+        qsizetype cut = std::min<qsizetype>(length, s.size());
+        if (cut > 0 && s.at(cut - 1).isHighSurrogate())
+            --cut;
+        s = s.left(cut) + QStringLiteral("…");
+    }
+    return s;
+}
+
+QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages)
+{
+    static const QRegularExpression wording(QStringLiteral("^memo\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    QList<TfrClippedText> result;
+    for (int p = 0; p < pages.size(); ++p)
+        for (const TfrPreparedItem &item : pages.at(p).items) {
+            if (item.kind != TfrPreparedItem::Text || !item.clipped || item.objectName.isEmpty()
+                || wording.match(item.objectName).hasMatch())
+                continue;
+            result.append({p, item.objectName, item.objectName, item.rect, item.text, item.lost});
+        }
     return result;
 }
 

@@ -28,5 +28,13 @@ bool frPrint(const QList<TfrPreparedPage> &pages, QPagedPaintDevice *device,
 // Paints one page on a painter whose device has the given resolution (dots per inch).
 void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, double dpiY);
 
+// The data objects of prepared pages whose texts do not print whole: named objects other than the
+// form's wording ("Memo…") that lost something to their box.
+QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages);
+
+// A text shown in one line of a message: line breaks as spaces, cut after length characters with
+// "…" marking the cut.
+QString frExcerpt(const QString &text, int length);
+
 // Paper size of a prepared or template page in report units, in its orientation.
 QSizeF frPaperUnits(int paperWidth, int paperHeight, bool portrait);

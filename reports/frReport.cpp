@@ -315,6 +315,18 @@ void TfrReport::PrepareReport()
     m_prepared = frPrepare(m_pages);
 }
 
+QList<TfrClippedText> TfrReport::ClippedTexts() const
+{
+    QList<TfrClippedText> clipped = frClippedTexts(m_prepared);
+    if (FieldLabel)
+        for (TfrClippedText &c : clipped) {
+            const QString label = FieldLabel(c.objectName);
+            if (!label.isEmpty())
+                c.label = label;
+        }
+    return clipped;
+}
+
 void TfrReport::ShowPreparedReport()
 {
     if (const PreviewHook &hook = previewHook()) {

@@ -151,7 +151,20 @@ struct TfrPreparedItem {
     bool wordWrap = true;
     double lineWidth = 0;
     QStringList lines;     // the text as laid out in its box, one entry per printed line
-    bool clipped = false;  // the text does not fit its box and is cut off at the box's edges
+    // The text does not fit its box: text and lines hold what prints (whole lines, each cut to
+    // the characters its width holds), lost what does not, a piece per place it was cut.
+    bool clipped = false;
+    QString lost;
+};
+
+// A data object whose text does not print whole, found on the prepared pages.
+struct TfrClippedText {
+    int page = 0;        // index of the prepared page
+    QString objectName;
+    QString label;       // the field as the user knows it; the object's name when nothing better is known
+    QRectF rect;         // the object's box on its page, report units
+    QString printed;     // what prints
+    QString lost;        // what does not
 };
 
 struct TfrPreparedPage {
@@ -190,6 +203,12 @@ public:
     // Lays out every page; the template is not changed.
     void PrepareReport();
     const QList<TfrPreparedPage> &PreparedPages() const { return m_prepared; }
+    // The data objects of the prepared pages whose texts do not print whole, in page order.
+    QList<TfrClippedText> ClippedTexts() const;
+
+    // The field a data object prints, as the user knows it (the label beside its control on the
+    // window); set by the window that owns the report. Empty answers fall back to the name.
+    std::function<QString(const QString &objectName)> FieldLabel;
 
     // Shows the modal preview of the prepared pages (zoom, print, close); returns when closed.
     void ShowPreparedReport();

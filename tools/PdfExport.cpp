@@ -6,12 +6,14 @@
 #include "Prompts.h"
 #include "UIHelper.h"
 #include "frReport.h"
+#include "frRender.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QTextStream>
 
@@ -19,6 +21,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -39,11 +42,14 @@ public:
     void line(const QString &text)
     {
         static const QRegularExpression breaks(QStringLiteral("\\s*(\r\n|\r|\n)+\\s*"));
-        m_err << QString(text).replace(breaks, QStringLiteral(" ")).trimmed() << Qt::endl;
+        m_err << m_prefix << QString(text).replace(breaks, QStringLiteral(" ")).trimmed() << Qt::endl;
     }
+    // Put before every line, in a batch the data file's name.
+    void setPrefix(const QString &prefix) { m_prefix = prefix; }
 
 private:
     QTextStream &m_err;
+    QString m_prefix;
 };
 
 // The output must not be the input file, however spelled, nor replace a file that is not a PDF:
@@ -130,19 +136,16 @@ int runProof(const QString &kindName, const QString &output, TStreamPrompter &pr
 }
 }  // namespace
 
-int RunShenbaoPdf(const QStringList &arguments, QTextStream &err)
-{
-    TStreamPrompter prompter(err);
-    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--proof"))
-        return runProof(arguments.at(2), QFileInfo(arguments.at(3)).absoluteFilePath(), prompter);
-    if (arguments.size() != 3 || arguments.at(1).startsWith(QLatin1String("--"))) {
-        prompter.line(QStringLiteral("用法：shenbao-pdf INPUT.qx OUTPUT.pdf 或 shenbao-pdf --proof 种类 OUTPUT.pdf"));
-        return 2;
-    }
-    const QString input = QFileInfo(arguments.at(1)).absoluteFilePath();
-    const QString output = QFileInfo(arguments.at(2)).absoluteFilePath();
+namespace {
+const char *kUsage = "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] -o 文件夹 FILE.qx... 或 shenbao-pdf --proof 种类 OUTPUT.pdf";
 
+// One data file printed to one PDF file. The fields whose texts the paper cannot hold whole are
+// named on standard error, a line each. Returns the exit status of a single-file run: 0 written,
+// 1 not written, 3 written but something did not print whole and strict was asked.
+int exportOne(const QString &input, const QString &output, bool strict, TStreamPrompter &prompter)
+{
     QPointer<TEABaseForm> form;
+    QList<TfrClippedText> clipped;
     try {
         checkOutputPath(input, output);
         // The file is read once: the kind comes from the document that is then loaded, and only
@@ -162,11 +165,90 @@ int RunShenbaoPdf(const QStringList &arguments, QTextStream &err)
             throw EError(QStringLiteral("文件\"%1\"无法打开。").arg(input));
 
         writeReplacing(output, [&](const QString &path) { form->ExportApplication(path); });
+        if (form->Report)
+            clipped = form->Report->ClippedTexts();
     } catch (...) {
         prompter.line(CurrentExceptionText());
         discard(form);
         return 1;
     }
     discard(form);
-    return 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const TfrClippedText &c : std::as_const(clipped))
+        prompter.line(QStringLiteral("第%1页“%2”（%3）超出打印范围，打印不完整；未打印出：“%4”")
+                          .arg(c.page + 1)
+                          .arg(c.label, c.objectName, frExcerpt(c.lost, 60)));
+    return strict && !clipped.isEmpty() ? 3 : 0;
+}
+
+bool isTerminal(FILE *stream)
+{
+#ifdef Q_OS_UNIX
+    return ::isatty(::fileno(stream));
+#else
+    Q_UNUSED(stream);
+    return false;
+#endif
+}
+
+// Many data files in one run, each to FOLDER/NAME.pdf: the start-up and the fonts are paid once.
+// A file that fails is named and skipped, the rest go on.
+int exportBatch(const QString &folder, const QStringList &inputs, bool strict, TStreamPrompter &prompter)
+{
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(dir.absolutePath())) {
+        prompter.line(QStringLiteral("无法建立文件夹\"%1\"。").arg(dir.absolutePath()));
+        return 1;
+    }
+    if (!QFileInfo(dir.absolutePath()).isDir()) {
+        prompter.line(QStringLiteral("\"%1\"不是文件夹。").arg(dir.absolutePath()));
+        return 1;
+    }
+    const bool progress = isTerminal(stderr);
+    QSet<QString> written;
+    int failed = 0;
+    bool anyClipped = false;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QString input = QFileInfo(inputs.at(i)).absoluteFilePath();
+        const QString output = dir.absoluteFilePath(QFileInfo(input).completeBaseName() + QStringLiteral(".pdf"));
+        if (progress)
+            prompter.line(QStringLiteral("%1/%2 %3").arg(i + 1).arg(inputs.size()).arg(inputs.at(i)));
+        prompter.setPrefix(QFileInfo(input).fileName() + QStringLiteral("："));
+        int status = 1;
+        if (written.contains(output))
+            prompter.line(QStringLiteral("输出文件\"%1\"已由同名的另一个数据文件写出，此文件跳过。").arg(output));
+        else
+            status = exportOne(input, output, strict, prompter);
+        prompter.setPrefix(QString());
+        if (status == 1) {
+            ++failed;
+            prompter.line(QStringLiteral("未能导出：%1").arg(inputs.at(i)));
+            continue;
+        }
+        written.insert(output);
+        anyClipped = anyClipped || status == 3;
+    }
+    if (failed)
+        return 1;
+    return anyClipped ? 3 : 0;
+}
+}  // namespace
+
+int RunShenbaoPdf(const QStringList &arguments, QTextStream &err)
+{
+    TStreamPrompter prompter(err);
+    QStringList args = arguments.mid(1);
+    if (args.size() == 3 && args.at(0) == QLatin1String("--proof"))
+        return runProof(args.at(1), QFileInfo(args.at(2)).absoluteFilePath(), prompter);
+    const bool strict = !args.isEmpty() && args.first() == QLatin1String("--strict");
+    if (strict)
+        args.removeFirst();
+    if (args.size() >= 3 && args.at(0) == QLatin1String("-o"))
+        return exportBatch(args.at(1), args.mid(2), strict, prompter);
+    if (args.size() != 2 || args.at(0).startsWith(QLatin1Char('-'))) {
+        prompter.line(QString::fromUtf8(kUsage));
+        return 2;
+    }
+    return exportOne(QFileInfo(args.at(0)).absoluteFilePath(), QFileInfo(args.at(1)).absoluteFilePath(),
+                     strict, prompter);
 }

@@ -364,7 +364,11 @@ void TestYpbcsqPrintout::postcodesAndTelephoneStayOnOneLine()
     const TfrPreparedItem *object = Find(m_pages[0], edit);
     QVERIFY(object);
     QVERIFY(!object->wordWrap);
-    QCOMPARE(object->lines, QStringList{value});
+    QCOMPARE(object->lines.size(), 1);
+    // A value too long for its box prints as much of its one line as the box holds.
+    QVERIFY(value.startsWith(object->lines.first()));
+    QCOMPARE(object->clipped, object->lines.first() != value);
+    QCOMPARE(object->lines.first() + object->lost, value);
 }
 
 void TestYpbcsqPrintout::everyValueInItsObject()

@@ -7,6 +7,11 @@
 #include <QtTest>
 
 namespace {
+QString U(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 const char *kTemplate =
     "page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
     "memo name=edit101 rect=181,92,244,32 Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle text=\"edit101\"\n"
@@ -76,7 +81,7 @@ private Q_SLOTS:
     }
 
     // A box of 32 units holds two lines of 9 points and the top of a third; a text that does not
-    // fit is laid out only as far as that third line, however long it is.
+    // fit prints its first two lines whole and nothing of the third, however long it is.
     void longTextIsClippedAndMovesNothing_data()
     {
         QTest::addColumn<QString>("text");
@@ -84,12 +89,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::newRow("short") << "当归" << false << 1;
         QTest::newRow("two lines fit") << QString(30, QChar(0x836F)) << false << 2;
-        QTest::newRow("many lines") << QString(400, QChar(0x836F)) << true << 3;
-        QTest::newRow("line breaks") << "一\r\n二\r\n三\r\n四" << true << 3;
-        QTest::newRow("long Latin word") << QString(200, QLatin1Char('A')) << true << 3;
-        QTest::newRow("400,000 characters without a break") << QString(400000, QLatin1Char('A')) << true << 3;
+        QTest::newRow("many lines") << QString(400, QChar(0x836F)) << true << 2;
+        QTest::newRow("line breaks") << "一\r\n二\r\n三\r\n四" << true << 2;
+        QTest::newRow("long Latin word") << QString(200, QLatin1Char('A')) << true << 2;
+        QTest::newRow("400,000 characters without a break") << QString(400000, QLatin1Char('A')) << true << 2;
         QTest::newRow("100,000 lines") << QStringList(100000, QStringLiteral("归")).join(QStringLiteral("\r\n"))
-                                      << true << 3;
+                                      << true << 2;
     }
     void longTextIsClippedAndMovesNothing()
     {
@@ -157,9 +162,55 @@ private Q_SLOTS:
         const TfrPreparedItem *shortBox = item(report.PreparedPages()[0], QStringLiteral("short"));
         const TfrPreparedItem *tallBox = item(report.PreparedPages()[0], QStringLiteral("tall"));
         QVERIFY(shortBox->clipped);
-        QCOMPARE(shortBox->lines.size(), 3);
-        QVERIFY(tallBox->lines.size() > 3);
-        QCOMPARE(shortBox->lines, tallBox->lines.mid(0, 3));
+        QCOMPARE(shortBox->lines.size(), 2);
+        QVERIFY(tallBox->lines.size() > 2);
+        QCOMPARE(shortBox->lines, tallBox->lines.mid(0, 2));
+    }
+
+    // At the edges of a box: a 9-point ideograph is one em (about 11.45 units) wide and a line
+    // 1.2 em high, so a box 117 wide and 28 high holds two lines of ten. What prints is whole
+    // lines of whole characters, and printed and lost part together are the text.
+    void fitAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("lost");
+        const QString ten(10, QChar(0x836F));
+        const QString eleven = ten + QChar(0x5F52);
+        QTest::newRow("exactly full") << ten + ten << true << QStringList{ten, ten} << QString();
+        QTest::newRow("one character more") << ten + ten + QChar(0x5F52) << true << QStringList{ten, ten} << U("归");
+        QTest::newRow("line break at the end") << ten + ten + U("\r\n") << true << QStringList{ten, ten} << QString();
+        QTest::newRow("blank lines at the end") << ten + U("\r\n\r\n\r\n  \r\n") << true << QStringList{ten, QString()} << QString();
+        QTest::newRow("third line") << ten + U("\r\n") + ten + U("\r\n第三行") << true << QStringList{ten, ten} << U("第三行");
+        QTest::newRow("no wrap, exactly full") << ten << false << QStringList{ten} << QString();
+        QTest::newRow("no wrap, one character more") << eleven << false << QStringList{ten} << U("归");
+        QTest::newRow("no wrap, two long lines") << eleven + U("\r\n") + eleven + U("\r\n末行") << false
+                                               << QStringList{ten, ten} << U("归\r\n归\r\n末行");
+        QStringList many;
+        for (int i = 1; i <= 10000; ++i)
+            many << U("第%1行").arg(i);
+        QTest::newRow("memo of 10,000 lines") << many.join(U("\r\n")) << true << many.mid(0, 2)
+                                            << many.mid(2).join(U("\r\n"));
+    }
+    void fitAtTheEdges()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrap);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, lost);
+        TfrReport report;
+        report.LoadFromText(U("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                              "memo name=edit1 rect=100,100,117,28 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n")
+                                .arg(wrap ? QString() : U(" WordWrap=0")));
+        static_cast<TfrMemoView *>(report.FindObject(U("edit1")))->SetText(text);
+        report.PrepareReport();
+        const TfrPreparedItem *e = item(report.PreparedPages()[0], U("edit1"));
+        QVERIFY(e);
+        QCOMPARE(e->lines, lines);
+        QCOMPARE(e->clipped, !lost.isEmpty());
+        QCOMPARE(e->lost, lost);
+        QCOMPARE(QString(e->text).remove(U("\r\n")), lines.join(QString()));
     }
 
     void noWrapKeepsOneLine()

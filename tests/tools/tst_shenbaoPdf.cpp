@@ -273,7 +273,8 @@ private Q_SLOTS:
         const Run r = runTool(args);
         QCOMPARE(r.status, 2);
         QCOMPARE(r.errLines, QStringList{QStringLiteral(
-                                 "用法：shenbao-pdf INPUT.qx OUTPUT.pdf 或 shenbao-pdf --proof 种类 OUTPUT.pdf")});
+                                 "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] -o 文件夹 FILE.qx... 或 "
+                                 "shenbao-pdf --proof 种类 OUTPUT.pdf")});
     }
 
     // The proof of a kind's template, named by kind tag, class name or unit: every page, each data
