@@ -1,6 +1,7 @@
 #include "FieldLabel.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 
 #include <limits>
@@ -59,6 +60,12 @@ QString FieldLabelOf(const QWidget *control)
 {
     if (!control)
         return QString();
+    // A window that was never shown (shenbao-pdf's, or a page not looked at yet) has its places
+    // only once its layouts have done their work.
+    QWidget *top = control->window();
+    for (int pass = 0; pass < 2; ++pass)
+        for (QLayout *layout : top->findChildren<QLayout *>())
+            layout->activate();
     // The page the control is laid out on, a few levels up at most: a label may sit outside the
     // frame that holds its control.
     const QWidget *area = control->parentWidget();

@@ -195,13 +195,14 @@ bool isTerminal(FILE *stream)
 // A file that fails is named and skipped, the rest go on.
 int exportBatch(const QString &folder, const QStringList &inputs, bool strict, TStreamPrompter &prompter)
 {
-    QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(dir.absolutePath())) {
-        prompter.line(QStringLiteral("无法建立文件夹\"%1\"。").arg(dir.absolutePath()));
+    const QDir dir(QFileInfo(folder).absoluteFilePath());
+    const QFileInfo info(dir.absolutePath());
+    if (info.exists() && !info.isDir()) {
+        prompter.line(QStringLiteral("\"%1\"不是文件夹。").arg(dir.absolutePath()));
         return 1;
     }
-    if (!QFileInfo(dir.absolutePath()).isDir()) {
-        prompter.line(QStringLiteral("\"%1\"不是文件夹。").arg(dir.absolutePath()));
+    if (!info.exists() && !QDir().mkpath(dir.absolutePath())) {
+        prompter.line(QStringLiteral("无法建立文件夹\"%1\"。").arg(dir.absolutePath()));
         return 1;
     }
     const bool progress = isTerminal(stderr);

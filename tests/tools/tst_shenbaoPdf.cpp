@@ -260,6 +260,98 @@ private Q_SLOTS:
         QCOMPARE(pdfPages(out), 2);
     }
 
+    // Three values too long for their boxes: each named on a line of its own by the label the
+    // user knows it under and its page; the PDF still written, its text only what prints.
+    void clippedFieldsAreNamed_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::newRow("plain") << false;
+        QTest::newRow("strict") << true;
+    }
+    void clippedFieldsAreNamed()
+    {
+        QFETCH(bool, strict);
+        const QString out = dir.filePath(QStringLiteral("clipped.pdf"));
+        QStringList args{data("YPZCSQ_clipped.qx"), out};
+        if (strict)
+            args.prepend(QStringLiteral("--strict"));
+        const Run r = runTool(args);
+        QCOMPARE(r.status, strict ? 3 : 0);
+        QCOMPARE(pdfPages(out), 2);
+        QCOMPARE(r.errLines.size(), 3);
+        const QStringList labels{QStringLiteral("药材名称中文"), QStringLiteral("检验标准"), QStringLiteral("存货地点")};
+        const QStringList names{QStringLiteral("edit101"), QStringLiteral("edit108"), QStringLiteral("edit119")};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(r.errLines.at(i).section(QStringLiteral("超出打印范围"), 0, 0),
+                     QStringLiteral("第1页“%1”（%2）").arg(labels.at(i), names.at(i)));
+        QVERIFY2(r.errLines.at(0).endsWith(QStringLiteral("未打印出：“份，以及供货商出具的质量保证书和运输过程温湿度记录表）”")),
+                 qPrintable(r.errLines.at(0)));
+
+        const QString page1 = pdfText(out, 1);
+        if (page1.isEmpty())
+            QSKIP("pdftotext is not installed");
+        // What prints is found; what is lost is not, not even in the text layer.
+        QVERIFY(page1.contains(QStringLiteral("当归（全当归，经产地加工切制的干燥根，含归头归身归尾，另附产地证明及检验报告书各一")));
+        QVERIFY(!page1.contains(QStringLiteral("保证书")));
+        QVERIFY(page1.contains(QStringLiteral("中国药典2020年版一部及其增补本，并参照进口药材标准和")));
+        QVERIFY(!page1.contains(QStringLiteral("企业内控")));
+        QVERIFY(!page1.contains(QStringLiteral("冷库")));
+    }
+
+    // Many files in one run: a bad file in the middle is named and skipped, the others are
+    // written, and the run ends with 1.
+    void batchGoesOnPastABadFile()
+    {
+        QTemporaryDir out;
+        const Run r = runTool({QStringLiteral("-o"), out.path(), data("YPZCSQ_filled.qx"), data("malformed.qx"),
+                               data("change_form.qx"), data("no such file.qx")});
+        QCOMPARE(r.status, 1);
+        QStringList written = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+        written.sort();
+        QCOMPARE(written, (QStringList{QStringLiteral("YPZCSQ_filled.pdf"), QStringLiteral("change_form.pdf")}));
+        QCOMPARE(pdfPages(out.filePath(QStringLiteral("YPZCSQ_filled.pdf"))), 2);
+        QVERIFY(pdfPages(out.filePath(QStringLiteral("change_form.pdf"))) > 0);
+        const QStringList failed = r.errLines.filter(QStringLiteral("未能导出："));
+        QCOMPARE(failed, (QStringList{QStringLiteral("未能导出：") + data("malformed.qx"),
+                                      QStringLiteral("未能导出：") + data("no such file.qx")}));
+        // The reason comes first, on a line of its own that names the file.
+        const QStringList why = r.errLines.filter(QStringLiteral("malformed.qx："));
+        QVERIFY2(why.size() == 1 && why.first().contains(QStringLiteral("XML")), qPrintable(r.errLines.join(QLatin1Char('\n'))));
+        // Without a terminal there are no progress lines.
+        QVERIFY(r.errLines.filter(QRegularExpression(QStringLiteral("^\\d+/4 "))).isEmpty());
+    }
+
+    void batchAllGood()
+    {
+        QTemporaryDir out;
+        const Run r = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("new folder")), data("YPZCSQ_filled.qx"),
+                               data("change_form.qx")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QDir(out.filePath(QStringLiteral("new folder"))).entryList(QDir::Files).size(), 2);
+        // With --strict a clipped field in any file gives 3, and every file is still written.
+        const Run strict = runTool({QStringLiteral("--strict"), QStringLiteral("-o"), out.path(), data("YPZCSQ_clipped.qx"),
+                                    data("YPZCSQ_filled.qx")});
+        QCOMPARE(strict.status, 3);
+        QCOMPARE(strict.errLines.size(), 3);
+        QVERIFY(strict.errLines.first().startsWith(QStringLiteral("YPZCSQ_clipped.qx：第1页")));
+        QCOMPARE(pdfPages(out.filePath(QStringLiteral("YPZCSQ_clipped.pdf"))), 2);
+        QCOMPARE(pdfPages(out.filePath(QStringLiteral("YPZCSQ_filled.pdf"))), 2);
+    }
+
+    void batchIntoAFolderThatCannotBeWritten()
+    {
+        QTemporaryDir out;
+        QFile plain(out.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const Run r = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("plain/sub")), data("YPZCSQ_filled.qx")});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.errLines, QStringList{QStringLiteral("无法建立文件夹\"%1\"。").arg(out.filePath(QStringLiteral("plain/sub")))});
+        const Run file = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("plain")), data("YPZCSQ_filled.qx")});
+        QCOMPARE(file.status, 1);
+        QCOMPARE(file.errLines, QStringList{QStringLiteral("\"%1\"不是文件夹。").arg(out.filePath(QStringLiteral("plain")))});
+    }
+
     void wrongArguments_data()
     {
         QTest::addColumn<QStringList>("args");
