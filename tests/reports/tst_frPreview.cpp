@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
@@ -103,6 +104,59 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("page %1,%2 %3 x %4 in %5 x %6")
                                 .arg(pageShown.x()).arg(pageShown.y()).arg(pageShown.width())
                                 .arg(pageShown.height()).arg(viewport.width()).arg(viewport.height())));
+    }
+
+    // Above the pages, a bar names each field whose text the paper cannot hold whole, by its label
+    // and page; selecting one shows its page. With nothing clipped the bar is not there.
+    void clippedFieldsBar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("nothing clipped") << QStringLiteral("当归") << QStringLiteral("1A2B3C4D") << QStringList();
+        QTest::newRow("two fields on two pages")
+            << QString(60, QChar(0x836F)) + QStringLiteral("当归") << QStringLiteral("1A2B3C4D 1A2B3C4D 1A2B3C4D")
+            << QStringList{QStringLiteral("药材中文名（第1页）：未打印出“药药"),
+                           QStringLiteral("VerifyCode1（第2页）：未打印出“1A2B3C4D 1A2B3C4D”")};
+    }
+    void clippedFieldsBar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QStringList, entries);
+        TfrReport report;
+        report.LoadFromFile(QStringLiteral(":/reports/YPZCSQ.frt"));
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("edit101")))->SetText(name);
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("VerifyCode1")))->SetText(code);
+        report.FieldLabel = [](const QString &object) {
+            return object == QLatin1String("edit101") ? QStringLiteral("药材中文名") : QString();
+        };
+        bool barShown = true;
+        QStringList shown;
+        int pageOfSecond = 0;
+        whenModal<TfrPreviewDialog>([&](TfrPreviewDialog *preview) {
+            auto *bar = preview->findChild<QWidget *>(QStringLiteral("clippedBar"));
+            auto *list = preview->findChild<QListWidget *>(QStringLiteral("clippedList"));
+            auto *widget = preview->findChild<QPrintPreviewWidget *>(QStringLiteral("previewWidget"));
+            barShown = bar->isVisible();
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            if (list->count() == 2) {
+                widget->updatePreview();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+                pageOfSecond = widget->currentPage();
+            }
+            preview->reject();
+        });
+        report.ShowReport();
+        QCOMPARE(barShown, !entries.isEmpty());
+        QCOMPARE(shown.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            QVERIFY2(shown.at(i).startsWith(entries.at(i)), qPrintable(shown.at(i)));
+        if (!entries.isEmpty())
+            QVERIFY(shown.first().endsWith(QStringLiteral("药当归”")));
+        if (!entries.isEmpty())
+            QCOMPARE(pageOfSecond, 2);
     }
 
     void previewPrintsWithDefaultCopies_data()
