@@ -6,6 +6,8 @@
 #include "frReport.h"
 #include "ui_frPreview.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -130,6 +132,10 @@ void TfrPreviewDialog::listClipped()
         auto *item = new QListWidgetItem(entry, ui->clippedList);
         item->setToolTip(QStringLiteral("打印出：%1\n未打印出：%2").arg(frExcerpt(c.printed, 200), frExcerpt(c.lost, 200)));
     }
+    // As many rows as there are entries, up to four; more scroll.
+    const int rows = std::clamp(int(m_clipped.size()), 1, 4);
+    const int row = std::max(ui->clippedList->sizeHintForRow(0), ui->clippedList->fontMetrics().height() + 2);
+    ui->clippedList->setFixedHeight(rows * row + 2 * ui->clippedList->frameWidth() + 2);
     ui->clippedBar->setVisible(!m_clipped.isEmpty());
 }
 
