@@ -509,6 +509,8 @@ void TUIHelper::LoadPlainEntry(const TXmlElement &entry)
 
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(value);
+        // A value longer than its box shows from its beginning, as typed.
+        edit->setCursorPosition(0);
     } else if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
         picker->SetShowCheckbox(true);
         if (IsBlankValue(value)) {

@@ -345,6 +345,8 @@ void TestLoading::namesIgnoreLetterCaseTypesDoNot()
                       "<e type=\"radiogroup\" name=\"Radio1\" Field=\"f2\"><i name=\"Radio1\" key=\"1\"/></e>",
                       "<f name=\"f1\" value=\"五\"/><f name=\"f2\" value=\"1\"/>"));
     QCOMPARE(Find<QLineEdit>(form.get(), "Edit5")->text(), QStringLiteral("五"));
+    // A loaded value shows from its beginning.
+    QCOMPARE(Find<QLineEdit>(form.get(), "Edit5")->cursorPosition(), 0);
     // A plain entry on a radio button loads nothing.
     QVERIFY(!Find<QRadioButton>(form.get(), "Radio1")->isChecked());
     QVERIFY(prompter.Messages.isEmpty());
