@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include <map>
 #include <memory>
 
@@ -123,15 +125,4 @@ BENCHMARK(BM_LoadApply)->Apply(sizes)->MinTime(0.5);
 BENCHMARK(BM_CollectSave)->Apply(sizes)->MinTime(0.5);
 BENCHMARK(BM_LoadApplyCollectSave)->Apply(sizes)->MinTime(0.5);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SHENBAO_BENCHMARK_MAIN()

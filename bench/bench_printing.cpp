@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 namespace {
 QString tool()
 {
@@ -38,12 +40,9 @@ bool run(const QStringList &args)
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-void report(benchmark::State &state, qint64 totalNs, int files)
-{
-    state.counters["ms_per_file"] = double(totalNs) / 1e6 / files / double(state.iterations());
-}
-
-void BM_ExportBatch(benchmark::State &state)
+// Times one export of n files per iteration, the whole run, as the time per file.
+template <class Export>
+void timeExports(benchmark::State &state, Export exportFiles)
 {
     const int n = int(state.range(0));
     QTemporaryDir dir;
@@ -52,32 +51,30 @@ void BM_ExportBatch(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!run(QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("out"))} + files))
+        if (!exportFiles(dir, files))
             state.SkipWithError("shenbao-pdf failed");
         const qint64 ns = timer.nsecsElapsed();
         total += ns;
         state.SetIterationTime(double(ns) / 1e9);
     }
-    report(state, total, n);
+    state.counters["ms_per_file"] = double(total) / 1e6 / n / double(state.iterations());
+}
+
+void BM_ExportBatch(benchmark::State &state)
+{
+    timeExports(state, [](const QTemporaryDir &dir, const QStringList &files) {
+        return run(QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("out"))} + files);
+    });
 }
 
 void BM_ExportProcessPerFile(benchmark::State &state)
 {
-    const int n = int(state.range(0));
-    QTemporaryDir dir;
-    const QStringList files = filledFiles(dir, n);
-    qint64 total = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    timeExports(state, [](const QTemporaryDir &, const QStringList &files) {
+        bool ok = true;
         for (const QString &file : files)
-            if (!run({file, file.chopped(3) + QStringLiteral(".pdf")}))
-                state.SkipWithError("shenbao-pdf failed");
-        const qint64 ns = timer.nsecsElapsed();
-        total += ns;
-        state.SetIterationTime(double(ns) / 1e9);
-    }
-    report(state, total, n);
+            ok = run({file, file.chopped(3) + QStringLiteral(".pdf")}) && ok;
+        return ok;
+    });
 }
 
 // A one-line box: what preparing costs must not grow with the text.
@@ -98,15 +95,4 @@ BENCHMARK(BM_ExportBatch)->Arg(1)->Arg(20)->Arg(100)->UseManualTime()->Iteration
 BENCHMARK(BM_ExportProcessPerFile)->Arg(1)->Arg(20)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareOneLineBox)->Arg(10)->Arg(512 * 1024)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SHENBAO_BENCHMARK_MAIN()
