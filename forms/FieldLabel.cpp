@@ -4,7 +4,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 QString cleanLabel(QString text)
@@ -26,13 +26,42 @@ QRect rectIn(const QWidget *widget, const QWidget *ancestor)
 }
 
 struct Nearest {
-    QString left, above;
+    QString left, above, under;  // under: a label the control is laid over, as on a date line
+    QRect aboveRect;
 };
+
+// The row of a control in a column of its like under a heading: 1 for the first, 0 when the
+// control stands alone under its heading. Controls of a column share their left edge and width
+// and follow one another closely.
+int rowInColumn(const QWidget *control, const QWidget *area, const QRect &heading)
+{
+    const QRect c = rectIn(control, area);
+    QList<QRect> column;
+    for (const QWidget *w : area->findChildren<QWidget *>()) {
+        if (w->isHidden() || w->metaObject() != control->metaObject())
+            continue;
+        const QRect r = rectIn(w, area);
+        if (qAbs(r.left() - c.left()) <= 4 && qAbs(r.width() - c.width()) <= 4 && r.top() >= heading.bottom() - 2)
+            column.append(r);
+    }
+    std::sort(column.begin(), column.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    // The run of close neighbours that starts under the heading.
+    int row = 0, count = 0, bottom = heading.bottom();
+    for (const QRect &r : std::as_const(column)) {
+        if (r.top() - bottom > std::max(r.height(), 8))
+            break;
+        ++count;
+        bottom = r.bottom();
+        if (r == c)
+            row = count;
+    }
+    return count > 1 ? row : 0;
+}
 
 Nearest nearestLabels(const QWidget *control, const QWidget *area)
 {
     const QRect c = rectIn(control, area);
-    int bestLeft = 400, bestAbove = 60;
+    int bestLeft = 400, bestAbove = 400;
     Nearest found;
     for (const QLabel *label : area->findChildren<QLabel *>()) {
         if (label->isHidden() || label->isAncestorOf(control))
@@ -46,17 +75,22 @@ Nearest nearestLabels(const QWidget *control, const QWidget *area)
             bestLeft = c.left() - l.right();
             found.left = text;
         }
+        // "申报日期      年      月      日" with the edits laid over its blanks: the words before
+        // the first blanks name the field.
+        if (sameRow && l.left() < c.left() && l.right() > c.left() + 2 && found.under.isEmpty()) {
+            static const QRegularExpression blanks(QStringLiteral("[ \\x{3000}]{2,}"));
+            found.under = cleanLabel(label->text().trimmed().section(blanks, 0, 0));
+        }
         const bool sameColumn = l.left() < c.right() && l.right() > c.left();
         if (sameColumn && l.bottom() <= c.top() + 2 && c.top() - l.bottom() < bestAbove) {
             bestAbove = c.top() - l.bottom();
             found.above = text;
+            found.aboveRect = l;
         }
     }
     return found;
 }
-}  // namespace
-
-QString FieldLabelOf(const QWidget *control)
+QString nearestLabelOf(const QWidget *control)
 {
     if (!control)
         return QString();
@@ -77,8 +111,24 @@ QString FieldLabelOf(const QWidget *control)
             return QStringLiteral("%1（%2）").arg(n.above, n.left);
         if (!n.left.isEmpty())
             return n.left;
-        if (!n.above.isEmpty())
-            return n.above;
+        if (!n.under.isEmpty())
+            return n.under;
+        if (!n.above.isEmpty()) {
+            // A column of a table: the heading and the row.
+            const int row = rowInColumn(control, area, n.aboveRect);
+            return row > 0 ? QStringLiteral("%1（第%2行）").arg(n.above).arg(row) : n.above;
+        }
     }
     return QString();
+}
+}  // namespace
+
+QString FieldLabelOf(const QWidget *control)
+{
+    // A question or a long note above a field names it too, cut to a length a message can show.
+    constexpr int kLongest = 24;
+    QString label = nearestLabelOf(control);
+    if (label.size() > kLongest)
+        label = label.left(kLongest) + QStringLiteral("…");
+    return label;
 }

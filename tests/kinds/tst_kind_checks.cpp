@@ -19,6 +19,7 @@
 #include "frReport.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -212,6 +213,8 @@ private Q_SLOTS:
     void templatePagesAndPaper();
     void markersPrintInTheirBoxes_data() { kindRows(); }
     void markersPrintInTheirBoxes();
+    void textFieldsHaveLabels_data() { kindRows(); }
+    void textFieldsHaveLabels();
 
 private:
     void kindRows();
@@ -464,6 +467,26 @@ void TestKindChecks::templateMatchesWindow()
         QVERIFY2(controls.contains(it.key()) || kFixedObjects.contains(it.key()),
                  qPrintable(QStringLiteral("data object %1 is neither an input control of the window nor "
                                            "a fixed object").arg(it.key())));
+}
+
+// A field that does not print whole is named by the label beside it on the window: every
+// field that holds text has one.
+void TestKindChecks::textFieldsHaveLabels()
+{
+    const TKindInfo *kind = rowKind(true);
+    if (!kind)
+        return;
+    m_form = kind->create(nullptr);
+    QVERIFY(m_form);
+    QStringList unnamed;
+    for (QWidget *control : InputControls(m_form)) {
+        if (qobject_cast<QAbstractButton *>(control) || control->isHidden())
+            continue;  // a tick prints a mark, which always fits; a hidden field is no one's to name
+        const QString label = m_form->FieldLabel(control->objectName());
+        if (label.isEmpty())
+            unnamed << control->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
 void TestKindChecks::templatePagesAndPaper()

@@ -174,6 +174,8 @@ private Q_SLOTS:
     void keyboardFollowsReadingOrder();
     void nothingClippedOrOverlapped_data();
     void nothingClippedOrOverlapped();
+    void fieldsNamedByTheirLabels_data();
+    void fieldsNamedByTheirLabels();
 
 private:
     // The label of the group whose buddy is the control.
@@ -837,6 +839,29 @@ void TestYpzcsqJkScreen::nothingClippedOrOverlapped()
                          qPrintable(QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName())));
             }
     }
+}
+
+// A field that does not print whole is named by its label on the window, also before the window
+// was ever shown: the label to its left, the words before the blanks of a date line it lies over,
+// a table's heading with the row, a long question above cut short.
+void TestYpzcsqJkScreen::fieldsNamedByTheirLabels_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("label on the left") << U("edit5") << U("5.产品名称");
+    QTest::newRow("date line") << U("edit76") << U("申报日期");
+    QTest::newRow("table, second row") << U("Edit64") << U("职务（第2行）");
+    QTest::newRow("instrument table, fourth row") << U("edit42") << U("制造商（第4行）");
+    QTest::newRow("long question above") << U("Edit46") << U("3．临床试验出现意外不良反映，是否有相应的应急抢…");
+    QTest::newRow("fixed object prints the product name") << U("scpmc") << U("5.产品名称");
+    QTest::newRow("code on a later page") << U("VerifyCode3") << U("数据核对码");
+}
+void TestYpzcsqJkScreen::fieldsNamedByTheirLabels()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, label);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_form->FieldLabel(object), label);
 }
 
 QTEST_MAIN(TestYpzcsqJkScreen)
