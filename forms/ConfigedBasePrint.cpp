@@ -15,6 +15,20 @@
 #include <memory>
 
 namespace {
+// The fixed report objects, in the order they are written, each with the control whose text it
+// prints.
+struct TFixedObject {
+    const char *name;
+    QPointer<QLineEdit> TEABaseForm::*source;
+};
+const TFixedObject kFixedObjects[] = {
+    {"VerifyCode1", &TEABaseForm::VerifyCodeEdit},   {"VerifyCode2", &TEABaseForm::VerifyCodeEdit},
+    {"VerifyCode3", &TEABaseForm::VerifyCodeEdit},   {"VerifyCode4", &TEABaseForm::VerifyCodeEdit},
+    {"VerifyCode5", &TEABaseForm::VerifyCodeEdit},   {"scpmc", &TEABaseForm::ProductNameEdit},
+    {"ssqdw", &TEABaseForm::ApplicantEdit},          {"sedtguige", &TEABaseForm::SpecEdit},
+    {"sedtsqmc", &TEABaseForm::ApplicationNameEdit}, {"slcdw", &TEABaseForm::ClinicalUnitEdit},
+};
+
 // Writes a text into the report object of that name, if the report has a text object of it.
 void writeFixed(TfrReport *report, const char *name, const QString &text)
 {
@@ -27,17 +41,10 @@ void writeFixed(TfrReport *report, const char *name, const QString &text)
 QString TEABaseForm::FieldLabel(const QString &objectName) const
 {
     // The fixed objects print the text of a control of the window.
-    const QLineEdit *source = nullptr;
-    if (objectName.startsWith(QLatin1String("VerifyCode"), Qt::CaseInsensitive))
-        source = VerifyCodeEdit;
-    else if (objectName.compare(QLatin1String("scpmc"), Qt::CaseInsensitive) == 0)
-        source = ProductNameEdit;
-    else if (objectName.compare(QLatin1String("ssqdw"), Qt::CaseInsensitive) == 0)
-        source = ApplicantEdit;
-    else if (objectName.compare(QLatin1String("slcdw"), Qt::CaseInsensitive) == 0)
-        source = ClinicalUnitEdit;
-    const QWidget *control = source ? source : FindComponent(this, objectName);
-    return FieldLabelOf(control);
+    for (const TFixedObject &fixed : kFixedObjects)
+        if (objectName.compare(QLatin1String(fixed.name), Qt::CaseInsensitive) == 0)
+            return FieldLabelOf(this->*fixed.source);
+    return FieldLabelOf(FindComponent(this, objectName));
 }
 
 bool TEABaseForm::PreparePrint()
@@ -52,14 +59,8 @@ bool TEABaseForm::PreparePrint()
         Helper->FillReport();
     }
 
-    const QString code = TextOf(VerifyCodeEdit);
-    for (const char *name : {"VerifyCode1", "VerifyCode2", "VerifyCode3", "VerifyCode4", "VerifyCode5"})
-        writeFixed(Report, name, code);
-    writeFixed(Report, "scpmc", TextOf(ProductNameEdit));
-    writeFixed(Report, "ssqdw", TextOf(ApplicantEdit));
-    writeFixed(Report, "sedtguige", TextOf(SpecEdit));
-    writeFixed(Report, "sedtsqmc", TextOf(ApplicationNameEdit));
-    writeFixed(Report, "slcdw", TextOf(ClinicalUnitEdit));
+    for (const TFixedObject &fixed : kFixedObjects)
+        writeFixed(Report, fixed.name, TextOf(this->*fixed.source));
 
     QString attachStr;
     if (OnBeforePrintDoc)

@@ -1,5 +1,7 @@
 #include "FieldLabel.h"
 
+#include "Prompts.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
@@ -90,6 +92,7 @@ Nearest nearestLabels(const QWidget *control, const QWidget *area)
     }
     return found;
 }
+
 QString nearestLabelOf(const QWidget *control)
 {
     if (!control)
@@ -126,9 +129,5 @@ QString nearestLabelOf(const QWidget *control)
 QString FieldLabelOf(const QWidget *control)
 {
     // A question or a long note above a field names it too, cut to a length a message can show.
-    constexpr int kLongest = 24;
-    QString label = nearestLabelOf(control);
-    if (label.size() > kLongest)
-        label = label.left(kLongest) + QStringLiteral("…");
-    return label;
+    return Prompt::Excerpt(nearestLabelOf(control), 24);
 }

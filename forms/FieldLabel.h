@@ -1,6 +1,7 @@
 #pragma once
 // The name under which the user knows a field of a form window: the label beside its control on
-// the screen (to its left, else above it), without spaces, notes and the closing colon.
+// the screen (to its left, else the label it lies over, else the one above it, with the row in a
+// table), without spaces, notes and the closing colon, cut when long.
 
 #include <QString>
 

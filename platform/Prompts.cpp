@@ -17,8 +17,6 @@ int g_batchDepth = 0;
 int g_batchMessages = 0;
 int g_batchHeldBack = 0;
 
-constexpr int kExcerptLength = 60;
-
 QString applicationTitle()
 {
     return QString::fromUtf8(kApplicationTitle);
@@ -89,11 +87,13 @@ QString Prompt::OpenFile(const QString &presetName, const QString &filter,
     return Current().OpenFile(presetName, filter, initialDir);
 }
 
-QString Prompt::Excerpt(const QString &text)
+QString Prompt::Excerpt(const QString &text, int length)
 {
-    if (text.size() <= kExcerptLength)
+    if (text.size() <= length)
         return text;
-    qsizetype cut = kExcerptLength;
+    qsizetype cut = length;
+    if (cut <= 0)
+        return QStringLiteral("…");
     if (text.at(cut - 1).isHighSurrogate())
         --cut;
     return text.left(cut) + QStringLiteral("…");

@@ -38,8 +38,9 @@ void Message(const QString &text);
 bool Question(const QString &text);
 QString OpenFile(const QString &presetName, const QString &filter, const QString &initialDir);
 
-// A text from a file quoted in a message: cut to a sensible length, "…" marking the cut.
-QString Excerpt(const QString &text);
+// A text from a file quoted in a message: cut to a sensible length (or the one given), "…"
+// marking the cut.
+QString Excerpt(const QString &text, int length = 60);
 }  // namespace Prompt
 
 // One operation (a load, a save, a print) whose per-entry problems are shown as they come: the

@@ -1,6 +1,7 @@
 #include "frRender.h"
 
 #include "Fonts.h"
+#include "Prompts.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -669,17 +670,16 @@ QList<TfrPreparedPage> frPrepare(const TfrPages &pages)
 
 QString frExcerpt(const QString &text, int length)
 {
-    QString s = text.left(qsizetype(length) * 2 + 2);
+    // Only the start of a text can show: twice the excerpt's length still fills it once the line
+    // breaks have become spaces.
+    const qsizetype room = qsizetype(length) * 2 + 2;
+    QString s = text.left(room);
     static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
     s.replace(breaks, QStringLiteral(" "));
     s = s.trimmed();
-    if (s.size() > length || text.size() > qsizetype(length) * 2 + 2) {
-        qsizetype cut = std::min<qsizetype>(length, s.size());
-        if (cut > 0 && s.at(cut - 1).isHighSurrogate())
-            --cut;
-        s = s.left(cut) + QStringLiteral("…");
-    }
-    return s;
+    if (text.size() > room && s.size() <= length)
+        return s + QStringLiteral("…");
+    return Prompt::Excerpt(s, length);
 }
 
 QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages)
