@@ -1,14 +1,13 @@
 #include "YJHelp.h"
 #include "ui_YJHelp.h"
 
-#include "Errors.h"
 #include "Folders.h"
 #include "Pictures.h"
+#include "SafeFiles.h"
 #include "ScreenCentre.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -17,6 +16,8 @@ QPointer<TFrmYJHelp> FrmYJHelp;
 
 namespace {
 const QString kHelpFile = QStringLiteral("sys/APPFHelp1.txt");
+// The help text is a few KB; a file a hundred times as large is no help text.
+constexpr qint64 kMaxHelpBytes = 1024 * 1024;
 }
 
 TFrmYJHelp::TFrmYJHelp(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmYJHelp)
@@ -56,14 +57,16 @@ QString TFrmYJHelp::HelpText(const QByteArray &bytes)
 
 void TFrmYJHelp::FormCreate(QObject *)
 {
-    QFile file(HelpFileName(QDir::currentPath(), QCoreApplication::applicationDirPath()));
-    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // The help file lies in the current folder, which anyone may fill: only a regular file of a
+    // sensible size is read, so a FIFO or a device there can neither hang the program nor fill
+    // its memory.
+    QByteArray bytes;
+    if (ReadRegularFile(HelpFileName(QDir::currentPath(), QCoreApplication::applicationDirPath()),
+                        kMaxHelpBytes, bytes)
+        != TReadResult::Read) {
         ui->Memo1->setPlainText(QStringLiteral("无可用帮助！"));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EError(QStringLiteral("读取帮助文件出错：") + file.errorString());
     ui->Memo1->setPlainText(HelpText(bytes));
 }
 

@@ -1,4 +1,6 @@
 #include "Application.h"
+#include "Errors.h"
+#include "Recovery.h"
 #include "Pictures.h"
 #include "mainform.h"
 
@@ -14,6 +16,8 @@ int main(int argc, char **argv)
     // The desktop entry shenbao.desktop: the desktop groups the windows under its name and icon.
     TApplication::setDesktopFileName(QStringLiteral("shenbao"));
     // The first window created is the application's main window; closing it ends the program.
+    // Forms with unsaved changes keep recovery copies in the user's state folder.
+    TRecovery::Enable();
     FrmMain = new TFrmMain;
     FrmMain->setAttribute(Qt::WA_DeleteOnClose);
     FrmMain->showMaximized();
@@ -24,7 +28,14 @@ int main(int argc, char **argv)
     const QStringList arguments = TApplication::arguments().mid(1);
     for (const QString &argument : arguments)
         files << (argument.startsWith(QLatin1String("file:")) ? QUrl(argument).toLocalFile() : argument);
-    if (!files.isEmpty())
-        QTimer::singleShot(0, FrmMain, [files] { FrmMain->OpenDataFiles(files); });
-    return app.exec();
+    // What a program that ended without saving left is offered first; the files named then open
+    // beside it (or, of the same kind, ask before they replace it).
+    QTimer::singleShot(0, FrmMain, [files] {
+        Guarded([] { FrmMain->OfferRecovery(); });
+        if (!files.isEmpty())
+            FrmMain->OpenDataFiles(files);
+    });
+    const int status = app.exec();
+    TRecovery::Disable();
+    return status;
 }

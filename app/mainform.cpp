@@ -7,6 +7,7 @@
 #include "Kinds.h"
 #include "Pictures.h"
 #include "Prompts.h"
+#include "Recovery.h"
 #include "UIHelper.h"
 #include "YJAbout.h"
 #include "YJHelp.h"
@@ -261,6 +262,50 @@ void TFrmMain::SaveActive(bool andPrint)
                 form->SaveBackup();
         }
         return;
+    }
+}
+
+void TFrmMain::OfferRecovery()
+{
+    struct Found {
+        TRecoveryCopy copy;
+        const TKindInfo *kind;
+    };
+    QList<Found> found;
+    const QList<TRecoveryCopy> copies = TRecovery::LeftBehind();
+    for (const TRecoveryCopy &copy : copies) {
+        const TKindInfo *kind = FindKind(copy.className);
+        if (!kind) {
+            TRecovery::Discard(copy);
+            continue;
+        }
+        found.append({copy, kind});
+    }
+    if (found.isEmpty())
+        return;
+    QString text = QStringLiteral("上次未正常退出，以下申请表有未保存的内容，是否恢复？\r\n");
+    for (const Found &f : std::as_const(found)) {
+        const QString product = f.copy.productName.trimmed().isEmpty()
+                                    ? QStringLiteral("（未填写名称）")
+                                    : QStringLiteral("“%1”").arg(Prompt::Excerpt(f.copy.productName, 40));
+        text += QStringLiteral("\r\n%1　%2　数据核对码：%3").arg(f.kind->formTitle, product, f.copy.code);
+    }
+    if (!Prompt::Question(text)) {
+        for (const Found &f : std::as_const(found))
+            TRecovery::Discard(f.copy);
+        return;
+    }
+    // Newest first: of two copies of one kind, the newer comes back and the other waits.
+    for (const Found &f : std::as_const(found)) {
+        if (f.kind->current())
+            continue;
+        Guarded([&] {
+            QPointer<TEABaseForm> form = f.kind->create(ui->MDIClient);
+            form->RestoreApplication(f.copy.path, f.copy.code, f.copy.documentFile);
+            // The window has written its own copy; the old one has served.
+            if (form && form->Helper && form->Helper->Document())
+                TRecovery::Discard(f.copy);
+        });
     }
 }
 

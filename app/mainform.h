@@ -63,6 +63,12 @@ public:
     // Opens each file in turn, every one under the default error handler.
     void OpenDataFiles(const QStringList &fileNames);
 
+    // Offers the forms that a program which ended without saving them left as recovery copies,
+    // once: restored, each opens in a window of its kind, marked as modified, with its code;
+    // declined, the copies are removed. A copy whose kind already has a window open stays for the
+    // next start.
+    void OfferRecovery();
+
     void mnuSaveNoExitClick(QObject *Sender);
     void mnuReportClick(QObject *Sender);
     void Q1Click(QObject *Sender);

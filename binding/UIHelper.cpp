@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Gbk.h"
 #include "Prompts.h"
+#include "SafeFiles.h"
 #include "ShortDate.h"
 #include "XmlDocument.h"
 #include "frReport.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
-#include <QSaveFile>
 #include <QUuid>
 #include <QWidget>
 
@@ -788,16 +788,33 @@ void TUIHelper::SaveFile(const QString &path)
     CollectDocument();
     const QByteArray bytes = d->doc->Serialize();
     CheckReopens(bytes);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EError(QStringLiteral("无法创建文件\"%1\"。%2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw EError(QStringLiteral("无法写入文件\"%1\"。%2").arg(path, reason));
+    WriteFileSafely(path, bytes);
+}
+
+namespace {
+// Answers every message and question without showing anything, for work the user did not ask for.
+class TSilentPrompter : public TPrompter {
+public:
+    void Message(const QString &) override {}
+    bool Question(const QString &) override { return false; }
+    QString OpenFile(const QString &, const QString &, const QString &) override { return QString(); }
+};
+}  // namespace
+
+QByteArray TUIHelper::DocumentAsSaved(const char *target, const QByteArray &note)
+{
+    TSilentPrompter silent;
+    TPrompter *previous = &Prompt::Current();
+    Prompt::Install(&silent);
+    QByteArray bytes;
+    try {
+        CollectDocument();
+        bytes = d->doc->SerializeWithInstruction(target, note);
+    } catch (...) {
+        bytes.clear();
     }
-    if (!file.commit())
-        throw EError(QStringLiteral("无法写入文件\"%1\"。%2").arg(path, file.errorString()));
+    Prompt::Install(previous);
+    return bytes;
 }
 
 // What is saved must open again: the written text passes the checks of loading before anything is

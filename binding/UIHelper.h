@@ -43,6 +43,10 @@ public:
     // Raises EError on failure, and before anything is written when the written file would not
     // open again (a value too long for a data file); the file at path is then untouched.
     void SaveFile(const QString &path);
+    // The data file that SaveFile would write now, with a note (a processing instruction of
+    // that target) before its root: collected as a save collects, but nothing is shown and a
+    // problem gives an empty result instead of an error. For the recovery copy of the window.
+    QByteArray DocumentAsSaved(const char *target, const QByteArray &note);
 
     // Report filling.
     void SetReport(TfrReport *report);

@@ -691,3 +691,35 @@ QByteArray TXmlDocument::Serialize() const
     xmlFree(buffer);
     return bytes;
 }
+
+QByteArray TXmlDocument::SerializeWithInstruction(const char *target, const QByteArray &data) const
+{
+    xmlNode *root = xmlDocGetRootElement(m_doc);
+    xmlNode *instruction = xmlNewDocPI(m_doc, reinterpret_cast<const xmlChar *>(target),
+                                       reinterpret_cast<const xmlChar *>(data.constData()));
+    if (!root || !instruction || !xmlAddPrevSibling(root, instruction)) {
+        xmlFreeNode(instruction);
+        return Serialize();
+    }
+    // The note leaves the document again whatever happens to the serialisation.
+    struct TTakeBack {
+        xmlNode *node;
+        ~TTakeBack()
+        {
+            xmlUnlinkNode(node);
+            xmlFreeNode(node);
+        }
+    } takeBack{instruction};
+    return Serialize();
+}
+
+QByteArray TXmlDocument::Instruction(const char *target) const
+{
+    for (xmlNode *node = m_doc->children; node; node = node->next) {
+        if (node->type == XML_ELEMENT_NODE)
+            break;
+        if (node->type == XML_PI_NODE && node->name && qstrcmp(reinterpret_cast<const char *>(node->name), target) == 0)
+            return node->content ? QByteArray(reinterpret_cast<const char *>(node->content)) : QByteArray();
+    }
+    return QByteArray();
+}

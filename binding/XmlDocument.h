@@ -90,6 +90,13 @@ public:
     QString Encoding() const;
     // The whole document as bytes in its own encoding (UTF-8 when none was declared).
     QByteArray Serialize() const;
+    // The same with a processing instruction <?target data?> before the root element, a note
+    // that readers of the document pass over; the document itself stays as it was. data is
+    // ASCII and must not hold "?>".
+    QByteArray SerializeWithInstruction(const char *target, const QByteArray &data) const;
+    // The data of the first processing instruction of that target before the root element;
+    // empty when there is none.
+    QByteArray Instruction(const char *target) const;
 
 private:
     explicit TXmlDocument(_xmlDoc *doc) : m_doc(doc) {}

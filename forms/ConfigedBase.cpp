@@ -2,8 +2,10 @@
 
 #include "DateTimePicker.h"
 #include "Errors.h"
+#include "FieldLabel.h"
 #include "Folders.h"
 #include "Prompts.h"
+#include "Recovery.h"
 #include "UIHelper.h"
 #include "WheelGuard.h"
 
@@ -12,11 +14,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -28,6 +32,19 @@ bool IsForbiddenFileNameChar(QChar c)
     return c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c);
 }
 
+// The longest file name the file systems take: 255 bytes as the name is stored (a Chinese
+// character takes three), 255 UTF-16 units on Windows.
+constexpr qsizetype kMaxFileNameLength = 255;
+
+qsizetype FileNameLength(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
+
 bool HasForbiddenFileNameChar(const QString &text)
 {
     for (QChar c : text)
@@ -37,7 +54,7 @@ bool HasForbiddenFileNameChar(const QString &text)
 }
 }  // namespace
 
-TEABaseForm::TEABaseForm(QWidget *parent) : QMdiSubWindow(parent)
+TEABaseForm::TEABaseForm(QWidget *parent) : QMdiSubWindow(parent), m_recovery(new TFormRecovery(this))
 {
     // A closed form window is freed, never merely hidden.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,8 +122,10 @@ void TEABaseForm::SetUpControls()
 void TEABaseForm::MarkModified()
 {
     // Only a window whose caption carries the marker shows it.
-    if (!m_caption.isEmpty())
-        setWindowModified(true);
+    if (m_caption.isEmpty())
+        return;
+    setWindowModified(true);
+    m_recovery->Changed();
 }
 
 void TEABaseForm::SetCaption(const QString &caption)
@@ -177,6 +196,29 @@ void TEABaseForm::LoadDocument(const QString &fileName, std::unique_ptr<TXmlDocu
     setWindowModified(false);
 }
 
+void TEABaseForm::RestoreApplication(const QString &copyPath, const QString &code, const QString &documentFile)
+{
+    BringToFront();
+    SetCaption((documentFile.isEmpty() ? QStringLiteral("新建") : QStringLiteral("编辑")) + FormTitle);
+    showMaximized();
+    LoadDocument(copyPath);
+    // The window belongs to its data file, not to the copy it came back from.
+    SetDocumentFile(documentFile);
+    if (VerifyCodeEdit && !code.isEmpty())
+        VerifyCodeEdit->setText(code);
+    setWindowModified(true);
+    // This program's own copy at once: a second crash keeps the restored content too.
+    m_recovery->WriteNow();
+}
+
+QByteArray TEABaseForm::RecoveryDocument(const char *target, const QByteArray &note)
+{
+    // A window whose loading failed holds no document that would open again.
+    if (!Helper || !Helper->Document() || SkipCloseQuery)
+        return QByteArray();
+    return Helper->DocumentAsSaved(target, note);
+}
+
 QString TEABaseForm::DefinitionFileName() const
 {
     QString relative = ConfigFile;
@@ -197,8 +239,27 @@ QString TEABaseForm::DataFileName() const
     if (HasForbiddenFileNameChar(code))
         throw EError(QStringLiteral("数据核对码“") + code
                      + QStringLiteral("”中含有文件名不能使用的字符，无法保存数据文件！"));
+    CheckFileNameLength(productName, code);
     return DataFileDir() + KindTag + productName + QLatin1Char('_') + code
            + QStringLiteral(".qx");
+}
+
+void TEABaseForm::CheckFileNameLength(const QString &productName, const QString &code) const
+{
+    const QString fixed = KindTag + QLatin1Char('_') + code + QStringLiteral(".qx");
+    const qsizetype fixedLength = FileNameLength(fixed);
+    if (fixedLength + FileNameLength(productName) <= kMaxFileNameLength)
+        return;
+    QString label = ProductNameEdit ? FieldLabelOf(ProductNameEdit) : QString();
+    if (label.isEmpty())
+        label = QStringLiteral("产品名称");
+    const qsizetype room = std::max<qsizetype>(0, kMaxFileNameLength - fixedLength);
+    throw EError(QStringLiteral("%1太长（%2个字），数据文件的名字将超出文件系统允许的长度，无法保存数据文件。"
+                                "%1最多可有%3个汉字（或%4个字母、数字），请修改后再保存！")
+                     .arg(label)
+                     .arg(productName.size())
+                     .arg(room / FileNameLength(QStringLiteral("汉")))
+                     .arg(room));
 }
 
 QString TEABaseForm::TextOf(const QLineEdit *edit)
@@ -217,6 +278,7 @@ void TEABaseForm::SaveBackup()
     Helper->SaveFile(fileName);
     SetDocumentFile(fileName);
     setWindowModified(false);
+    m_recovery->Drop();
     Prompt::Message(QStringLiteral("已成功保存为备份文件:") + fileName + kCrLf + kCrLf
                     + QStringLiteral("数据核对码为：") + TextOf(VerifyCodeEdit) + kCrLf + kCrLf
                     + QStringLiteral("提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!"));
@@ -230,6 +292,7 @@ void TEABaseForm::SaveAndPrint()
     Helper->SaveFile(fileName);
     SetDocumentFile(fileName);
     setWindowModified(false);
+    m_recovery->Drop();
     Prompt::Message(QStringLiteral("已成功生成报盘文件:") + fileName + kCrLf + kCrLf
                     + QStringLiteral("数据核对码为：") + TextOf(VerifyCodeEdit) + kCrLf + kCrLf
                     + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!") + kCrLf + kCrLf
@@ -272,5 +335,7 @@ void TEABaseForm::closeEvent(QCloseEvent *event)
         return;
     }
     setAttribute(Qt::WA_DeleteOnClose, action == TCloseAction::caFree);
+    // Closed after the question: what it held is discarded or saved, and its copy goes.
+    m_recovery->Drop();
     QMdiSubWindow::closeEvent(event);
 }

@@ -16,6 +16,7 @@ class QCloseEvent;
 class TUIHelper;
 class TfrReport;
 class TXmlDocument;
+class TFormRecovery;
 
 // The print hook of a form kind: sender, the report (by reference), the attachment text (by
 // reference, empty on entry).
@@ -54,6 +55,14 @@ public:
     void SaveBackup();
     void SaveAndPrint();
     bool ConfirmDiscard();
+    // Restores a window from a recovery copy left by a program that ended without saving: the
+    // copy's document is loaded, the window shows the data check code it had and belongs to the
+    // data file it had (empty for a new form); it is marked as modified, and the data file is not
+    // touched until the user saves.
+    void RestoreApplication(const QString &copyPath, const QString &code, const QString &documentFile);
+    // The data file a save would write now, with the recovery note before its root; empty while
+    // the window has no document that could be saved.
+    QByteArray RecoveryDocument(const char *target, const QByteArray &note);
     // Prepares the printed form and shows it in the modal preview, from which the user prints.
     void PrintApplication();
     // Prepares the printed form exactly as PrintApplication does and writes it as a PDF file
@@ -96,6 +105,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Refuses a product name that makes the data file's name longer than file systems take,
+    // naming the field by its label and saying how long it may be.
+    void CheckFileNameLength(const QString &productName, const QString &code) const;
     // Shows the window in front of its siblings as the frame's active child.
     void BringToFront();
     // Fills the report from the document, writes the fixed objects and lets the kind add its
@@ -112,5 +124,6 @@ private:
 
     QString m_caption;
     QString m_documentFile;
+    TFormRecovery *m_recovery = nullptr;
     bool m_controlsSetUp = false;
 };

@@ -7,12 +7,21 @@
 #include <QLocale>
 #include <QTranslator>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     // No display name: Qt would append it to every window caption ("警告 — 电子申报").
     setApplicationName(QStringLiteral("shenbao"));
     InstallChineseTranslations();
     InstallFontSubstitutions();
+#ifdef Q_OS_UNIX
+    // A file beyond the system's size limit ends in a failed write, reported and leaving the old
+    // file as it was, instead of the signal killing the program with the user's work unsaved.
+    ::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -2,7 +2,6 @@
 
 #include "Fonts.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -213,15 +212,8 @@ bool frTagFontSubsets(QByteArray &pdf)
     return insertAndRelocate(pdf, insertions);
 }
 
-bool frFinishPdfFile(const QString &path, const QList<TfrPreparedPage> &pages)
+void frFinishPdf(QByteArray &pdf, const QList<TfrPreparedPage> &pages)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    QByteArray pdf = file.readAll();
-    const bool mapped = frRepairPdfText(pdf, pages);
-    const bool tagged = frTagFontSubsets(pdf);
-    if (!mapped && !tagged)
-        return true;
-    return file.seek(0) && file.write(pdf) == pdf.size() && file.resize(pdf.size());
+    frRepairPdfText(pdf, pages);
+    frTagFontSubsets(pdf);
 }

@@ -19,6 +19,5 @@ bool frRepairPdfText(QByteArray &pdf, const QList<TfrPreparedPage> &pages);
 // table for the moved objects. Returns true when anything changed.
 bool frTagFontSubsets(QByteArray &pdf);
 
-// Both passes on a PDF file just written from the pages. False when the file cannot be
-// rewritten.
-bool frFinishPdfFile(const QString &path, const QList<TfrPreparedPage> &pages);
+// Both passes on a PDF just written from the pages.
+void frFinishPdf(QByteArray &pdf, const QList<TfrPreparedPage> &pages);

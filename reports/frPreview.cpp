@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Prompts.h"
+#include "SafeFiles.h"
 #include "frRender.h"
 #include "frReport.h"
 #include "ui_frPreview.h"
@@ -90,6 +91,8 @@ void TfrPreviewDialog::Print()
     // searchable as the characters printed.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         try {
+            // Never over a data file or anything else that is not a PDF.
+            CheckPdfOutputPath(QString(), printer.outputFileName());
             m_report->ExportPdf(printer.outputFileName());
         } catch (...) {
             Prompt::Message(CurrentExceptionText());

@@ -4,6 +4,7 @@
 #include "frReport.h"
 
 #include "Errors.h"
+#include "SafeFiles.h"
 #include "frPdfText.h"
 #include "frPreview.h"
 #include "frProof.h"
@@ -11,6 +12,8 @@
 #include "frTemplateReader.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -352,17 +355,23 @@ namespace {
 void writePdf(const QString &path, const QString &title, const QList<TfrPreparedPage> &pages,
               const TfrPageOverlay &overlay)
 {
-    const QString failed = QStringLiteral("无法写入文件：%1").arg(path);
+    // The whole PDF is made in memory and then written in one safe step: a full disk or a
+    // failed print never leaves a cut-off PDF in place of a good one.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("电子申报"));
         writer.setTitle(title);
         if (!frPrint(pages, &writer, overlay))
-            throw EError(failed);
+            throw EError(QStringLiteral("无法写入文件\"%1\"：无法生成PDF。\r\n原有的文件没有改动。")
+                             .arg(QDir::toNativeSeparators(path)));
     }
-    if (!frFinishPdfFile(path, pages))
-        throw EError(failed);
+    QByteArray pdf = buffer.data();
+    buffer.close();
+    frFinishPdf(pdf, pages);
+    WriteFileSafely(path, pdf);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Kinds.h"
 #include "Prompts.h"
+#include "SafeFiles.h"
 #include "UIHelper.h"
 #include "frReport.h"
 #include "frRender.h"
@@ -14,13 +15,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QTextStream>
 
-#include <functional>
-
 #ifdef Q_OS_UNIX
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -52,40 +49,6 @@ private:
     QString m_prefix;
 };
 
-// The output must not be the input file, however spelled, nor replace a file that is not a PDF:
-// a slip of the arguments must never destroy a data file.
-void checkOutputPath(const QString &input, const QString &output)
-{
-    const QFileInfo out(output);
-    if (!out.exists())
-        return;
-    const QFileInfo in(input);
-    bool same = in.exists() && in.canonicalFilePath() == out.canonicalFilePath();
-#ifdef Q_OS_UNIX
-    struct stat a, b;
-    if (::stat(QFile::encodeName(input).constData(), &a) == 0
-        && ::stat(QFile::encodeName(output).constData(), &b) == 0)
-        same = same || (a.st_dev == b.st_dev && a.st_ino == b.st_ino);
-#endif
-    if (same)
-        throw EError(QStringLiteral("输出文件\"%1\"就是输入文件，不予覆盖。").arg(output));
-    QFile existing(output);
-    if (out.isDir() || !existing.open(QIODevice::ReadOnly) || existing.read(5) != "%PDF-")
-        throw EError(QStringLiteral("输出文件\"%1\"已经存在，而且不是PDF文件，不予覆盖。").arg(output));
-}
-
-// A file written through a temporary file gets the permissions of a newly created file.
-void giveNewFilePermissions(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
-#else
-    Q_UNUSED(path);
-#endif
-}
-
 void discard(TEABaseForm *form)
 {
     if (!form)
@@ -96,22 +59,6 @@ void discard(TEABaseForm *form)
 }  // namespace
 
 namespace {
-// Writes path through a temporary file beside it, which replaces path only when write() has
-// completed it; a failed run leaves no partial output.
-void writeReplacing(const QString &path, const std::function<void(const QString &)> &write)
-{
-    QTemporaryFile pdf(QFileInfo(path).absolutePath() + QStringLiteral("/.shenbao-pdf-XXXXXX.pdf"));
-    if (!pdf.open())
-        throw EError(QStringLiteral("无法写入文件\"%1\"。").arg(path));
-    pdf.close();
-    write(pdf.fileName());
-    QFile::remove(path);
-    if (!QFile::rename(pdf.fileName(), path))
-        throw EError(QStringLiteral("无法写入文件\"%1\"。").arg(path));
-    pdf.setAutoRemove(false);
-    giveNewFilePermissions(path);
-}
-
 // The proof of a kind's template: no data file, every data object outlined and named over a grid.
 int runProof(const QString &kindName, const QString &output, TStreamPrompter &prompter)
 {
@@ -127,7 +74,7 @@ int runProof(const QString &kindName, const QString &output, TStreamPrompter &pr
         TfrReport report;
         report.LoadFromFile(kind->templateResource);
         report.Title = kind->formTitle + QStringLiteral("（校样）");
-        writeReplacing(output, [&](const QString &path) { report.ExportProof(path); });
+        report.ExportProof(output);
     } catch (...) {
         prompter.line(CurrentExceptionText());
         return 1;
@@ -147,7 +94,7 @@ int exportOne(const QString &input, const QString &output, bool strict, TStreamP
     QPointer<TEABaseForm> form;
     QList<TfrClippedText> clipped;
     try {
-        checkOutputPath(input, output);
+        CheckPdfOutputPath(input, output);
         // The file is read once: the kind comes from the document that is then loaded, and only
         // the window of the file's own kind is built.
         std::unique_ptr<TXmlDocument> parsed = TUIHelper::ReadDocument(input);
@@ -164,7 +111,7 @@ int exportOne(const QString &input, const QString &output, bool strict, TStreamP
         if (!form || !form->Helper || !form->Helper->Document())
             throw EError(QStringLiteral("文件\"%1\"无法打开。").arg(input));
 
-        writeReplacing(output, [&](const QString &path) { form->ExportApplication(path); });
+        form->ExportApplication(output);
         if (form->Report)
             clipped = form->Report->ClippedTexts();
     } catch (...) {

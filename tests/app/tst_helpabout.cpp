@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace {
@@ -283,11 +285,31 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("打印保存")));
     }
 
+    // Anything but a regular help file of a sensible size in the current folder ends in the
+    // message for a missing file, at once: a FIFO would hang the program for good (this test
+    // with it), a link to /dev/zero would eat memory until the system refuses.
+    void helpFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("too large") << "large";
+    }
     void helpFileThatCannotBeOpened()
     {
-        // A folder where the file should be: it exists but cannot be read as a file.
+        QFETCH(QString, what);
         QTemporaryDir folder;
-        QDir(folder.path()).mkpath(QStringLiteral("sys/APPFHelp1.txt"));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("sys/APPFHelp1.txt"));
+        QDir(folder.path()).mkpath(QStringLiteral("sys"));
+        if (what == QLatin1String("folder"))
+            QDir(folder.path()).mkpath(QStringLiteral("sys/APPFHelp1.txt"));
+        else if (what == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (what == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            WriteHelpFile(folder.path(), QByteArray(2 * 1024 * 1024, 'a'));
         QDir::setCurrent(folder.path());
         TFrmYJHelp help;
         QCOMPARE(TControls(&help)->Memo1->toPlainText(), kNoHelp);

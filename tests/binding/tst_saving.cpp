@@ -226,7 +226,7 @@ void TestSaving::unwritablePath()
     } catch (const EError &e) {
         raised = e.Message();
     }
-    QVERIFY2(raised.startsWith(QStringLiteral("无法创建文件\"") + path + QStringLiteral("\"。")), qPrintable(raised));
+    QCOMPARE(raised, QStringLiteral("无法写入文件\"") + path + QStringLiteral("\"：文件夹不存在。\r\n原有的文件没有改动。"));
     QVERIFY(!QFile::exists(path));
 }
 

@@ -1,5 +1,7 @@
 // The preview window: modal, with zoom, print and close only; its print button reaches the print
 // dialog with the report's default copies, collated.
+#include "FileSizeLimit.h"
+#include "ScriptedPrompter.h"
 #include "frPreview.h"
 #include "frReport.h"
 
@@ -13,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
@@ -37,6 +40,40 @@ void whenModal(std::function<void(W *)> check)
         }
     });
     timer->start();
+}
+// Prints the report to a PDF file at path through the preview's print button and the print dialog,
+// answering Qt's question whether to replace an existing file with Yes. False where the dialog
+// offers no file output (real printers are installed, or no file field).
+bool printToFile(TfrReport &report, const QString &path)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return false;
+    bool fileField = false;
+    whenModal<TfrPreviewDialog>([&](TfrPreviewDialog *preview) {
+        whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+                fileField = true;
+                name->setText(path);
+            }
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(path);
+            auto *replace = new QTimer(dialog);
+            QObject::connect(replace, &QTimer::timeout, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                        yes->click();
+            });
+            replace->start(10);
+            if (fileField)
+                dialog->accept();
+            else
+                dialog->reject();
+            QTimer::singleShot(0, preview, [preview] { preview->reject(); });
+        });
+        QTest::mouseClick(preview->findChild<QAbstractButton *>(QStringLiteral("printButton")), Qt::LeftButton);
+    });
+    report.ShowReport();
+    return fileField;
 }
 }  // namespace
 
@@ -223,34 +260,12 @@ private Q_SLOTS:
 
     void printToPdfFile()
     {
-        // Where real printers are installed the dialog would print on paper.
-        if (!QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("printers are installed");
         TfrReport report;
         report.DefaultCopies = 2;
         report.LoadFromFile(QStringLiteral(":/reports/YPZCSQ.frt"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-        bool fileField = false;
-        whenModal<TfrPreviewDialog>([&](TfrPreviewDialog *preview) {
-            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
-                // Without printers the dialog offers printing to a PDF file.
-                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
-                    fileField = true;
-                    name->setText(path);
-                }
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->printer()->setOutputFileName(path);
-                if (fileField)
-                    dialog->accept();
-                else
-                    dialog->reject();
-                QTimer::singleShot(0, preview, [preview] { preview->reject(); });
-            });
-            QTest::mouseClick(preview->findChild<QAbstractButton *>(QStringLiteral("printButton")), Qt::LeftButton);
-        });
-        report.ShowReport();
-        if (!fileField)
+        if (!printToFile(report, path))
             QSKIP("the print dialog offers no file output here");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -260,6 +275,76 @@ private Q_SLOTS:
         // The file was finished like an exported PDF: tagged subsets.
         QVERIFY(pdf.contains("/BaseFont /"));
         QVERIFY(!pdf.contains("/BaseFont /Noto"));
+    }
+
+    // Printing to a file never writes over a data file or anything else that is not a PDF, even
+    // when the user confirmed Qt's question whether to replace it; nor makes a PDF under a data
+    // file's name. The refusal is shown, and the file is as it was.
+    void printToFileNeverOverADataFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("existing");  // empty: no file there
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("data file") << "注册_1A2B3C4D.qx" << QByteArray("<?xml version=\"1.0\"?><a/>")
+                                   << QStringLiteral("已经存在，而且不是PDF文件，不予覆盖。");
+        QTest::newRow("other file") << "notes.txt" << QByteArray("notes") << QStringLiteral("已经存在，而且不是PDF文件，不予覆盖。");
+        QTest::newRow("new .qx name") << "new.qx" << QByteArray() << QStringLiteral("的名字以.qx结尾");
+    }
+    void printToFileNeverOverADataFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, existing);
+        QFETCH(QString, refusal);
+        TScriptedPrompter prompter;
+        TfrReport report;
+        report.LoadFromFile(QStringLiteral(":/reports/YPZCSQ.frt"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (!existing.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(existing);
+        }
+        if (!printToFile(report, path))
+            QSKIP("the print dialog offers no file output here");
+        QCOMPARE(prompter.Messages.size(), 1);
+        QVERIFY2(prompter.Messages.first().contains(refusal), qPrintable(prompter.Messages.first()));
+        QFile f(path);
+        if (existing.isEmpty()) {
+            QVERIFY(!f.exists());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), existing);
+        }
+    }
+
+    // The disk fills while the PDF is written: the old PDF stays byte for byte and the reason is
+    // shown; nothing else is left in the folder.
+    void printToFileOnAFullDisk()
+    {
+        TScriptedPrompter prompter;
+        TfrReport report;
+        report.LoadFromFile(QStringLiteral(":/reports/YPZCSQ.frt"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        const QByteArray old("%PDF-1.4\nan earlier, good PDF");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        bool offered = false;
+        {
+            TFileSizeLimit limit(8 * 1024);
+            offered = printToFile(report, path);
+        }
+        if (!offered)
+            QSKIP("the print dialog offers no file output here");
+        QCOMPARE(prompter.Messages, QStringList{QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。").arg(path)});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void printerSetUp()

@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +21,18 @@ struct Run {
     QByteArray out;
 };
 
-Run runTool(const QStringList &args)
+// fileSizeLimit > 0: the tool runs as on a disk that fills up after that many bytes of a file.
+Run runTool(const QStringList &args, rlim_t fileSizeLimit = 0)
 {
     QProcess p;
+    if (fileSizeLimit > 0)
+        p.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The tool itself chooses the headless platform where there is no display.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -151,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(!r.errLines.first().trimmed().isEmpty());
         QVERIFY2(r.errLines.first().contains(expected), qPrintable(r.errLines.first()));
         QVERIFY(!QFile::exists(out));
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".shenbao-pdf*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".shenbao-*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A slip of the arguments never destroys a data file: the output may not be the input,
@@ -205,7 +217,7 @@ private Q_SLOTS:
             QVERIFY(o.open(QIODevice::ReadOnly));
             QCOMPARE(o.readAll(), before);
         }
-        QCOMPARE(QDir(work.path()).entryList({QStringLiteral(".shenbao-pdf*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral(".shenbao-*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The PDF is a newly created file as far as its permissions go: the umask decides them.
@@ -319,6 +331,43 @@ private Q_SLOTS:
         QVERIFY2(why.size() == 1 && why.first().contains(QStringLiteral("XML")), qPrintable(r.errLines.join(QLatin1Char('\n'))));
         // Without a terminal there are no progress lines.
         QVERIFY(r.errLines.filter(QRegularExpression(QStringLiteral("^\\d+/4 "))).isEmpty());
+    }
+
+    // The disk fills while the PDF is written: the old PDF stays byte for byte, the reason is
+    // named, the status is 1 and nothing else is left in the folder; in a batch, for every file.
+    void fullDiskKeepsTheOldPdf_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("one file") << false;
+        QTest::newRow("batch") << true;
+    }
+    void fullDiskKeepsTheOldPdf()
+    {
+        QFETCH(bool, batch);
+        QTemporaryDir out;
+        const QStringList inputs = {data("YPZCSQ_filled.qx"), data("change_form.qx")};
+        QStringList outputs;
+        for (const QString &input : inputs) {
+            outputs << out.filePath(QFileInfo(input).completeBaseName() + QStringLiteral(".pdf"));
+            QFile f(outputs.last());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\nan earlier, good PDF of " + QFile::encodeName(input));
+        }
+        const Run r = batch ? runTool(QStringList{QStringLiteral("-o"), out.path()} + inputs, 16 * 1024)
+                            : runTool({inputs.first(), outputs.first()}, 16 * 1024);
+        QCOMPARE(r.status, 1);
+        const QStringList reasons = r.errLines.filter(QStringLiteral("：文件超出了系统允许的大小。"));
+        QCOMPARE(reasons.size(), batch ? 2 : 1);
+        QVERIFY2(reasons.first().contains(QStringLiteral("无法写入文件\"%1\"").arg(outputs.first())), qPrintable(reasons.first()));
+        for (int i = 0; i < (batch ? 2 : 1); ++i) {
+            QFile f(outputs.at(i));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), "%PDF-1.4\nan earlier, good PDF of " + QFile::encodeName(inputs.at(i)));
+        }
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+        // The next run, on a disk with room again, replaces them.
+        QCOMPARE(runTool({inputs.first(), outputs.first()}).status, 0);
+        QCOMPARE(pdfPages(outputs.first()), 2);
     }
 
     void batchAllGood()
