@@ -51,6 +51,12 @@ const char kHandlerOwner[] = "shenbao_click_handler";
 // keep the window busy.
 const qint64 kMaxRelationSteps = 100000;
 
+EError TooManyRelationSteps()
+{
+    return EError(QStringLiteral("文件中控件之间的关联太多：装入时的联动超过了%1次的上限，不是本系统的文件。")
+                      .arg(kMaxRelationSteps));
+}
+
 using TNameIndex = QHash<QString, TXmlElement>;
 
 // Every element reachable by a search by name from the section's direct children, first one in
@@ -393,8 +399,7 @@ void TUIHelper::ApplyDocument()
     } endLoading{*d};
     const auto checkSteps = [this] {
         if (d->exhausted)
-            throw EError(QStringLiteral("文件中控件之间的关联太多：装入时的联动超过了%1次的上限，不是本系统的文件。")
-                             .arg(kMaxRelationSteps));
+            throw TooManyRelationSteps();
     };
     {
         // The relations pass disables every dependent: one change.
@@ -802,12 +807,22 @@ void TUIHelper::SaveFile(const QString &path)
 
 // What is saved must open again: the written text passes the checks of loading before anything is
 // written. Only field values change between loading and saving, so a text beyond a limit of
-// size holds a value too long for a data file; the message names the longest one.
+// size holds a value too long for a data file; the message names the longest one. A document
+// whose loading stopped short (no type, another kind, a section missing, too many relation
+// steps) is still bound to its window, and would be written as the same unopenable file.
 void TUIHelper::CheckReopens(const QByteArray &bytes) const
 {
     const QString kept = QStringLiteral("\r\n文件没有保存，原有的文件没有改动。");
     try {
-        TXmlDocument::Parse(bytes);
+        const std::unique_ptr<TXmlDocument> written = TXmlDocument::Parse(bytes);
+        if (ConfigTypeOf(*written) != ExpectedConfigType)
+            throw EError(QStringLiteral("该文件类型不匹配，凭重新选取"));
+        for (const char *section : {kUiRelation, kUiData, kDataFields})
+            if (written->Root().FirstChildElement(section).IsNull())
+                throw EError(QStringLiteral("文件没有\"%1\"元素，请检查xml文件！")
+                                 .arg(QString::fromLatin1(section)));
+        if (d->exhausted)
+            throw TooManyRelationSteps();
     } catch (const EXmlLimit &e) {
         if (e.What != EXmlLimit::FileSize && e.What != EXmlLimit::ValueSize)
             throw EError(QStringLiteral("无法保存：保存后的文件将无法再打开。") + e.Message() + kept);
