@@ -82,6 +82,33 @@ TNameIndex indexSubtrees(const TXmlElement &section)
     return index;
 }
 
+using TControllerIndex = QHash<QString, QList<TXmlElement>>;
+
+// For every dependent named in the relations section (its name case-folded, as controls are
+// looked up), the relation entries that control it, each once: only an entry that its control's
+// handler follows counts, the first of its name (in `entries`) and with a type.
+TControllerIndex indexControllers(const TXmlElement &section, const TNameIndex &entries)
+{
+    TControllerIndex index;
+    QList<TXmlElement> stack = section.ChildElements();
+    while (!stack.isEmpty()) {
+        const TXmlElement e = stack.takeLast();
+        if (!e.HasAttribute(kName))
+            continue;
+        const bool controls = e.HasAttribute(kType) && entries.value(e.Attribute(kName)).Node() == e.Node();
+        const QList<TXmlElement> children = e.ChildElements();
+        for (const TXmlElement &child : children) {
+            if (controls && child.HasAttribute(kName)) {
+                QList<TXmlElement> &list = index[child.Attribute(kName).toCaseFolded()];
+                if (list.isEmpty() || list.last().Node() != e.Node())
+                    list.append(e);
+            }
+            stack.append(child);
+        }
+    }
+    return index;
+}
+
 // Memo texts travel with CR LF line breaks; the editor keeps LF.
 QString memoText(const QPlainTextEdit *memo)
 {
@@ -149,6 +176,8 @@ struct TUIHelper::Impl {
         QSet<const void *> applied;      // relation entries applied
         QSet<const void *> groups;       // radio groups whose handlers were installed
         QSet<QPair<const void *, bool>> updated;  // relation entries updated, by the state
+        // The relations pass of a load disables every dependent, whatever controls it.
+        bool relationsPass = false;
     };
     // Opens a change unless one is open: the handlers that a change sets off belong to it.
     class TChangeScope {
@@ -225,6 +254,7 @@ struct TUIHelper::Impl {
     // Built at the first search of the bound document; names are never changed by the engine.
     mutable bool indexed = false;
     mutable TNameIndex fieldValues, fieldEntries, relationEntries, dataEntries;
+    mutable TControllerIndex controllers;
 
     void bind(std::unique_ptr<TXmlDocument> document)
     {
@@ -238,6 +268,7 @@ struct TUIHelper::Impl {
         fieldEntries.clear();
         relationEntries.clear();
         dataEntries.clear();
+        controllers.clear();
     }
 
     void ensureIndexed() const
@@ -254,7 +285,29 @@ struct TUIHelper::Impl {
         fieldEntries = indexSubtrees(fields);
         relationEntries = indexSubtrees(relations);
         dataEntries = indexSubtrees(data);
+        controllers = indexControllers(relations, relationEntries);
         indexed = true;
+    }
+
+    // True when the dependent of that name is also controlled by a check box or radio button
+    // other than `controlling` that is ticked or selected: a dependent that several controls
+    // share stays enabled, with its value, while any of them is ticked.
+    bool controlledElsewhere(const TUIHelper &engine, const QString &dependent, const QWidget *controlling)
+    {
+        if (change && change->relationsPass)
+            return false;
+        ensureIndexed();
+        const auto it = controllers.constFind(dependent.toCaseFolded());
+        if (it == controllers.constEnd())
+            return false;
+        for (const TXmlElement &entry : it.value()) {
+            if (!step())
+                return false;
+            const QWidget *control = engine.FindControl(entry.Attribute(kName));
+            if (control && control != controlling && TUIHelper::IsChecked(control))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -404,6 +457,7 @@ void TUIHelper::ApplyDocument()
     {
         // The relations pass disables every dependent: one change.
         Impl::TChangeScope change(*d);
+        d->change->relationsPass = true;
         for (TXmlElement e = d->relations.FirstChildElement(); e; e = e.NextSiblingElement()) {
             ApplyRelation(e);
             checkSteps();
@@ -698,7 +752,7 @@ void TUIHelper::CheckBoxClick(QObject *sender)
             continue;
         if (IsChecked(control)) {
             EnableOnce(dependent);
-        } else {
+        } else if (!d->controlledElsewhere(*this, child.Attribute(kName), control)) {
             DisableOnce(dependent);
             DisableDependents(dependent);
         }
@@ -748,7 +802,7 @@ void TUIHelper::UpdateDependents(const QString &name)
             continue;
         if (IsChecked(controlling)) {
             EnableOnce(dependent);
-        } else {
+        } else if (!d->controlledElsewhere(*this, child.Attribute(kName), controlling)) {
             DisableOnce(dependent);
             DisableDependents(dependent);
         }
@@ -767,7 +821,7 @@ void TUIHelper::DisableEntryDependents(const TXmlElement &entry)
         if (!child.HasAttribute(kName))
             continue;
         QWidget *dependent = LookUp(child.Attribute(kName));
-        if (!dependent)
+        if (!dependent || d->controlledElsewhere(*this, child.Attribute(kName), LookUp(entry.Attribute(kName))))
             continue;
         DisableOnce(dependent);
         ApplyRelation(child);
