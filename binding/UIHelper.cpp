@@ -51,6 +51,12 @@ const char kHandlerOwner[] = "shenbao_click_handler";
 // keep the window busy.
 const qint64 kMaxRelationSteps = 100000;
 
+EError TooManyRelationSteps()
+{
+    return EError(QStringLiteral("文件中控件之间的关联太多：装入时的联动超过了%1次的上限，不是本系统的文件。")
+                      .arg(kMaxRelationSteps));
+}
+
 using TNameIndex = QHash<QString, TXmlElement>;
 
 // Every element reachable by a search by name from the section's direct children, first one in
@@ -72,6 +78,33 @@ TNameIndex indexSubtrees(const TXmlElement &section)
         const QList<TXmlElement> children = e.ChildElements();
         for (auto it = children.crbegin(); it != children.crend(); ++it)
             stack.append(*it);
+    }
+    return index;
+}
+
+using TControllerIndex = QHash<QString, QList<TXmlElement>>;
+
+// For every dependent named in the relations section (its name case-folded, as controls are
+// looked up), the relation entries that control it, each once: only an entry that its control's
+// handler follows counts, the first of its name (in `entries`) and with a type.
+TControllerIndex indexControllers(const TXmlElement &section, const TNameIndex &entries)
+{
+    TControllerIndex index;
+    QList<TXmlElement> stack = section.ChildElements();
+    while (!stack.isEmpty()) {
+        const TXmlElement e = stack.takeLast();
+        if (!e.HasAttribute(kName))
+            continue;
+        const bool controls = e.HasAttribute(kType) && entries.value(e.Attribute(kName)).Node() == e.Node();
+        const QList<TXmlElement> children = e.ChildElements();
+        for (const TXmlElement &child : children) {
+            if (controls && child.HasAttribute(kName)) {
+                QList<TXmlElement> &list = index[child.Attribute(kName).toCaseFolded()];
+                if (list.isEmpty() || list.last().Node() != e.Node())
+                    list.append(e);
+            }
+            stack.append(child);
+        }
     }
     return index;
 }
@@ -143,6 +176,8 @@ struct TUIHelper::Impl {
         QSet<const void *> applied;      // relation entries applied
         QSet<const void *> groups;       // radio groups whose handlers were installed
         QSet<QPair<const void *, bool>> updated;  // relation entries updated, by the state
+        // The relations pass of a load disables every dependent, whatever controls it.
+        bool relationsPass = false;
     };
     // Opens a change unless one is open: the handlers that a change sets off belong to it.
     class TChangeScope {
@@ -219,6 +254,7 @@ struct TUIHelper::Impl {
     // Built at the first search of the bound document; names are never changed by the engine.
     mutable bool indexed = false;
     mutable TNameIndex fieldValues, fieldEntries, relationEntries, dataEntries;
+    mutable TControllerIndex controllers;
 
     void bind(std::unique_ptr<TXmlDocument> document)
     {
@@ -232,6 +268,7 @@ struct TUIHelper::Impl {
         fieldEntries.clear();
         relationEntries.clear();
         dataEntries.clear();
+        controllers.clear();
     }
 
     void ensureIndexed() const
@@ -248,7 +285,29 @@ struct TUIHelper::Impl {
         fieldEntries = indexSubtrees(fields);
         relationEntries = indexSubtrees(relations);
         dataEntries = indexSubtrees(data);
+        controllers = indexControllers(relations, relationEntries);
         indexed = true;
+    }
+
+    // True when the dependent of that name is also controlled by a check box or radio button
+    // other than `controlling` that is ticked or selected: a dependent that several controls
+    // share stays enabled, with its value, while any of them is ticked.
+    bool controlledElsewhere(const TUIHelper &engine, const QString &dependent, const QWidget *controlling)
+    {
+        if (change && change->relationsPass)
+            return false;
+        ensureIndexed();
+        const auto it = controllers.constFind(dependent.toCaseFolded());
+        if (it == controllers.constEnd())
+            return false;
+        for (const TXmlElement &entry : it.value()) {
+            if (!step())
+                return false;
+            const QWidget *control = engine.FindControl(entry.Attribute(kName));
+            if (control && control != controlling && TUIHelper::IsChecked(control))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -393,12 +452,12 @@ void TUIHelper::ApplyDocument()
     } endLoading{*d};
     const auto checkSteps = [this] {
         if (d->exhausted)
-            throw EError(QStringLiteral("文件中控件之间的关联太多：装入时的联动超过了%1次的上限，不是本系统的文件。")
-                             .arg(kMaxRelationSteps));
+            throw TooManyRelationSteps();
     };
     {
         // The relations pass disables every dependent: one change.
         Impl::TChangeScope change(*d);
+        d->change->relationsPass = true;
         for (TXmlElement e = d->relations.FirstChildElement(); e; e = e.NextSiblingElement()) {
             ApplyRelation(e);
             checkSteps();
@@ -693,7 +752,7 @@ void TUIHelper::CheckBoxClick(QObject *sender)
             continue;
         if (IsChecked(control)) {
             EnableOnce(dependent);
-        } else {
+        } else if (!d->controlledElsewhere(*this, child.Attribute(kName), control)) {
             DisableOnce(dependent);
             DisableDependents(dependent);
         }
@@ -743,7 +802,7 @@ void TUIHelper::UpdateDependents(const QString &name)
             continue;
         if (IsChecked(controlling)) {
             EnableOnce(dependent);
-        } else {
+        } else if (!d->controlledElsewhere(*this, child.Attribute(kName), controlling)) {
             DisableOnce(dependent);
             DisableDependents(dependent);
         }
@@ -762,7 +821,7 @@ void TUIHelper::DisableEntryDependents(const TXmlElement &entry)
         if (!child.HasAttribute(kName))
             continue;
         QWidget *dependent = LookUp(child.Attribute(kName));
-        if (!dependent)
+        if (!dependent || d->controlledElsewhere(*this, child.Attribute(kName), LookUp(entry.Attribute(kName))))
             continue;
         DisableOnce(dependent);
         ApplyRelation(child);
@@ -819,12 +878,22 @@ QByteArray TUIHelper::DocumentAsSaved(const char *target, const QByteArray &note
 
 // What is saved must open again: the written text passes the checks of loading before anything is
 // written. Only field values change between loading and saving, so a text beyond a limit of
-// size holds a value too long for a data file; the message names the longest one.
+// size holds a value too long for a data file; the message names the longest one. A document
+// whose loading stopped short (no type, another kind, a section missing, too many relation
+// steps) is still bound to its window, and would be written as the same unopenable file.
 void TUIHelper::CheckReopens(const QByteArray &bytes) const
 {
     const QString kept = QStringLiteral("\r\n文件没有保存，原有的文件没有改动。");
     try {
-        TXmlDocument::Parse(bytes);
+        const std::unique_ptr<TXmlDocument> written = TXmlDocument::Parse(bytes);
+        if (ConfigTypeOf(*written) != ExpectedConfigType)
+            throw EError(QStringLiteral("该文件类型不匹配，凭重新选取"));
+        for (const char *section : {kUiRelation, kUiData, kDataFields})
+            if (written->Root().FirstChildElement(section).IsNull())
+                throw EError(QStringLiteral("文件没有\"%1\"元素，请检查xml文件！")
+                                 .arg(QString::fromLatin1(section)));
+        if (d->exhausted)
+            throw TooManyRelationSteps();
     } catch (const EXmlLimit &e) {
         if (e.What != EXmlLimit::FileSize && e.What != EXmlLimit::ValueSize)
             throw EError(QStringLiteral("无法保存：保存后的文件将无法再打开。") + e.Message() + kept);

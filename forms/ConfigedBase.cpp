@@ -163,6 +163,20 @@ void TEABaseForm::NewApplication()
     setWindowModified(false);
 }
 
+// A data check code as the program makes it: eight digits 0-9 or A-F.
+static bool IsDataCheckCode(const QString &text)
+{
+    if (text.size() != 8)
+        return false;
+    for (QChar c : text) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool hexLetter = c >= QLatin1Char('A') && c <= QLatin1Char('F');
+        if (!digit && !hexLetter)
+            return false;
+    }
+    return true;
+}
+
 void TEABaseForm::OpenApplication(const QString &fileName)
 {
     BringToFront();
@@ -170,6 +184,13 @@ void TEABaseForm::OpenApplication(const QString &fileName)
     showMaximized();
     // A data file carries the whole document structure; the definition file is not read.
     LoadDocument(fileName);
+    // The code is what matches a paper with its data file, and goes into the file's name: a file
+    // that brings none, or a text that is no code, gets a fresh code at once. The file on disk is
+    // left as it is until the user saves, so the window now differs from it.
+    if (VerifyCodeEdit && Helper && Helper->CheckConfigType() && !IsDataCheckCode(VerifyCodeEdit->text())) {
+        VerifyCodeEdit->setText(TUIHelper::NewVerifyCode());
+        setWindowModified(true);
+    }
 }
 
 void TEABaseForm::LoadDocument(const QString &fileName)

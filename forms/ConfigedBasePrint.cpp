@@ -54,6 +54,9 @@ bool TEABaseForm::PreparePrint()
     // The problems of filling and of the kind's hook are one print's messages, told before the
     // preview opens.
     auto batch = std::make_unique<TMessageBatch>();
+    // Page 1's code object bears the name of the code edit and prints only what the document
+    // binds to it: nothing, not the template's placeholder, when the document has no such entry.
+    writeFixed(Report, "VerifyCode", QString());
     if (Helper) {
         Helper->SetReport(Report);
         Helper->FillReport();

@@ -279,8 +279,11 @@ private Q_SLOTS:
     void unsafeCodeFromADataFile()
     {
         // A data file may bring any text into the code edit; it must not steer where files go.
+        // Opened, such a text gives way to a fresh code.
         TEABaseForm *form = OpenKind(QStringLiteral("TFrmYPBCSQ_JK"), QStringLiteral("../../escaped"));
-        QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("../../escaped"));
+        QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
+        // Nor does such a text in the code edit itself: nothing is written under it.
+        form->VerifyCodeEdit->setText(QStringLiteral("../../escaped"));
         const QString wouldBe = Remember(TUIHelper::ApplicationDir() + QStringLiteral("临床豁免_../../escaped.qx"));
         QVERIFY_THROWS_EXCEPTION(EError, form->SaveAndPrint());
         QVERIFY(!QFile::exists(wouldBe));
