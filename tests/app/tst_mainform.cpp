@@ -2,7 +2,8 @@
 // files opened from outside (command line, desktop, drop), save backup and save-and-print of the
 // active form, the default error handler, the view toggles, quitting and the frame's own close box.
 
-#include "../forms/FormFixture.h"
+#include "AllKinds.h"
+#include "KindFixture.h"
 #include "Components.h"
 #include "Errors.h"
 #include "ScriptedPrompter.h"
@@ -28,7 +29,7 @@
 #include <QUrl>
 #include <QtTest>
 
-using namespace formfixture;
+using namespace kindfixture;
 
 namespace {
 const QString kDiscard = QStringLiteral("你要退出现在编写的文件吗?");
@@ -114,10 +115,8 @@ class TestMainForm : public QObject {
     QString DataFileFor(const QString &className, const QString &code,
                         const QString &product = QStringLiteral("产品"))
     {
-        const TKindRow &row = Row(className);
-        return WriteDataFile(dir, className + code + QStringLiteral(".qx"),
-                             QString::fromUtf8(row.configType), code,
-                             QString::fromLatin1(row.productEdit), product);
+        return WriteDataFile(dir, className + code + QStringLiteral(".qx"), Kind(className).configType, code,
+                             QString::fromLatin1(ExpectOf(className).productEdit), product);
     }
 
     // Opens a data file of the kind through the kind's open operation.
@@ -344,17 +343,13 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()) == Menu("N1"));
         QTest::keyClick(Menu("N1"), Qt::Key_Return);
         QTRY_VERIFY(Kind(QStringLiteral("TFrmYPZCSQ")).current() || !prompts->Messages.isEmpty());
-        if (QFile::exists(DefinitionFile(QStringLiteral("TFrmYPZCSQ")))) {
-            TEABaseForm *form = Kind(QStringLiteral("TFrmYPZCSQ")).current();
-            QVERIFY(form);
-            QCOMPARE(prompts->Log, QStringList());
-            QCOMPARE(GivenCaption(form), QStringLiteral("新建进口药材报验申请表"));
-            QVERIFY(form->isMaximized());
-            QCOMPARE(form->mdiArea(), main->ClientArea());
-            QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
-        } else {
-            QCOMPARE(prompts->Messages, QStringList{QStringLiteral("配置文件名不正确，请检查！")});
-        }
+        QCOMPARE(prompts->Log, QStringList());
+        TEABaseForm *form = Kind(QStringLiteral("TFrmYPZCSQ")).current();
+        QVERIFY(form);
+        QCOMPARE(GivenCaption(form), QStringLiteral("新建进口药材报验申请表"));
+        QVERIFY(form->isMaximized());
+        QCOMPARE(form->mdiArea(), main->ClientArea());
+        QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
     }
 
     void newAsksOnlyAboutItsOwnKind_data() { AddKindColumns(); }
@@ -386,18 +381,12 @@ private Q_SLOTS:
         FlushDeletes();
         QVERIFY(!old);
         QVERIFY(bystander);
-        if (QFile::exists(DefinitionFile(className))) {
-            TEABaseForm *fresh = Kind(className).current();
-            QVERIFY(fresh);
-            QCOMPARE(prompts->Messages, QStringList());
-            QVERIFY(kCodePattern.match(fresh->VerifyCodeEdit->text()).hasMatch());
-            QVERIFY(fresh->VerifyCodeEdit->text() != QLatin1String("0000AAAA"));
-            QCOMPARE(main->MDIChildCount(), 2);
-        } else {
-            QCOMPARE(prompts->Messages, QStringList{QStringLiteral("配置文件名不正确，请检查！")});
-            QCOMPARE(Kind(className).current(), nullptr);
-            QCOMPARE(main->MDIChildCount(), 1);
-        }
+        QCOMPARE(prompts->Messages, QStringList());
+        TEABaseForm *fresh = Kind(className).current();
+        QVERIFY2(fresh, qPrintable(QStringLiteral("no new window; is %1 missing?").arg(DefinitionFile(className))));
+        QVERIFY(kCodePattern.match(fresh->VerifyCodeEdit->text()).hasMatch());
+        QVERIFY(fresh->VerifyCodeEdit->text() != QLatin1String("0000AAAA"));
+        QCOMPARE(main->MDIChildCount(), 2);
 
         // With the kind's window gone, nothing is asked.
         CloseAllForms();
@@ -410,7 +399,7 @@ private Q_SLOTS:
     void open()
     {
         QFETCH(QString, className);
-        const TKindRow &row = Row(className);
+        const TKindInfo &row = Kind(className);
         TEABaseForm *form = OpenThroughMenu(className, QStringLiteral("1111AAAA"));
         QVERIFY(form);
         QCOMPARE(prompts->OpenPresets, QStringList{QString::fromUtf8(Ops(className).preset)});
@@ -418,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(prompts->OpenDirs, QStringList{TFrmMain::OpenDialogInitialDir()});
         QCOMPARE(prompts->Questions, QStringList());
         QCOMPARE(prompts->Messages, QStringList());
-        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + QString::fromUtf8(row.formTitle));
+        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + row.formTitle);
         QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("1111AAAA"));
         QCOMPARE(form->mdiArea(), main->ClientArea());
         QVERIFY(form->isMaximized());
@@ -517,7 +506,7 @@ private Q_SLOTS:
         QCOMPARE(Act(item.toLatin1().constData())->shortcut(), keys);
         TEABaseForm *form = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ"), QStringLiteral("1212ABAB"));
         QVERIFY(form);
-        const QString product = QString::fromLatin1(Row(QStringLiteral("TFrmYPBCSQ")).productEdit);
+        const QString product = QString::fromLatin1(ExpectOf(QStringLiteral("TFrmYPBCSQ")).productEdit);
         auto *edit = form->findChild<QLineEdit *>(product);
         QVERIFY(edit);
         edit->setFocus();
@@ -558,7 +547,7 @@ private Q_SLOTS:
         QVERIFY(form && form->isMaximized());
         const QString shown = QStringLiteral("电子申报 - [编辑医疗器械变更补办申请表%1 - TFrmYPBCSQ3434CDCD.qx]");
         QTRY_COMPARE(main->windowHandle()->title(), shown.arg(QString()));
-        auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(Row(QStringLiteral("TFrmYPBCSQ")).productEdit));
+        auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(ExpectOf(QStringLiteral("TFrmYPBCSQ")).productEdit));
         QTest::keyClicks(edit, QStringLiteral("x"));
         QTRY_COMPARE(main->windowHandle()->title(), shown.arg(QStringLiteral("*")));
         // The status bar keeps its fixed texts.
@@ -571,7 +560,7 @@ private Q_SLOTS:
     void openDataFileFromOutside()
     {
         QFETCH(QString, className);
-        const TKindRow &row = Row(className);
+        const TKindInfo &row = Kind(className);
         // A window of another kind stays as it is and is asked nothing.
         const QString other = className == QLatin1String("TFrmYPBCSQ_N") ? QStringLiteral("TFrmYPBCSQ")
                                                                          : QStringLiteral("TFrmYPBCSQ_N");
@@ -583,7 +572,7 @@ private Q_SLOTS:
         TEABaseForm *form = Kind(className).current();
         QVERIFY(form);
         QCOMPARE(prompts->Log, QStringList());
-        QVERIFY2(form->windowTitle().startsWith(QStringLiteral("编辑") + QString::fromUtf8(row.formTitle)),
+        QVERIFY2(form->windowTitle().startsWith(QStringLiteral("编辑") + row.formTitle),
                  qPrintable(form->windowTitle()));
         QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("1111AAAA"));
         QCOMPARE(main->ClientArea()->currentSubWindow(), form);

@@ -5,7 +5,7 @@
 #include "Components.h"
 #include "DateTimePicker.h"
 #include "Errors.h"
-#include "FormFixture.h"
+#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "UIHelper.h"
 #include "frReport.h"
@@ -22,33 +22,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace formfixture;
+#include "AllKinds.h"
 
-namespace {
-const QString kDiscard = QStringLiteral("你要退出现在编写的文件吗?");
-const QString kCrLf = QStringLiteral("\r\n");
+using namespace kindfixture;
 
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return QStringLiteral("已成功保存为备份文件:") + file + kCrLf + kCrLf + QStringLiteral("数据核对码为：")
-           + code + kCrLf + kCrLf
-           + QStringLiteral("提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return QStringLiteral("已成功生成报盘文件:") + file + kCrLf + kCrLf + QStringLiteral("数据核对码为：")
-           + code + kCrLf + kCrLf + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!") + kCrLf
-           + kCrLf + QStringLiteral("电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
-void AddKindColumns()
-{
-    QTest::addColumn<QString>("className");
-    for (const TKindRow &row : kKinds)
-        QTest::newRow(row.className) << QString::fromLatin1(row.className);
-}
-}  // namespace
 
 class TestBaseForm : public QObject {
     Q_OBJECT
@@ -61,10 +38,8 @@ class TestBaseForm : public QObject {
     // A window of the kind opened on a small data file of its own kind holding code.
     TEABaseForm *OpenKind(const QString &className, const QString &code = QStringLiteral("1234ABCD"))
     {
-        const TKindRow &row = Row(className);
-        const QString file = WriteDataFile(dir, className + QStringLiteral(".qx"),
-                                           QString::fromUtf8(row.configType), code,
-                                           QString::fromLatin1(row.productEdit));
+        const QString file = WriteDataFile(dir, className + QStringLiteral(".qx"), Kind(className).configType,
+                                           code, QString::fromLatin1(ExpectOf(className).productEdit));
         TEABaseForm *form = Kind(className).create(nullptr);
         form->OpenApplication(file);
         return form;
@@ -72,7 +47,7 @@ class TestBaseForm : public QObject {
 
     QLineEdit *ProductEdit(TEABaseForm *form, const QString &className)
     {
-        const QString name = QString::fromLatin1(Row(className).productEdit);
+        const QString name = QString::fromLatin1(ExpectOf(className).productEdit);
         return name.isEmpty() ? nullptr : qobject_cast<QLineEdit *>(FindComponent(form, name));
     }
 
@@ -114,39 +89,48 @@ private Q_SLOTS:
         QVERIFY(codes.size() > 190);
     }
 
-    void newApplication_data() { AddKindColumns(); }
+    void newApplication_data() { AddKindRows(); }
     void newApplication()
     {
         QFETCH(QString, className);
-        const TKindRow &row = Row(className);
+        const TKindInfo &row = Kind(className);
         QPointer<TEABaseForm> form = Kind(className).create(nullptr);
-        QCOMPARE(form->windowTitle(), QString::fromUtf8(row.caption));
+        QCOMPARE(form->windowTitle(), row.caption);
         form->NewApplication();
         QCOMPARE(form->Helper->FileName, DefinitionFile(className));
-        QCOMPARE(form->Helper->ExpectedConfigType, QString::fromUtf8(row.configType));
-        if (QFile::exists(DefinitionFile(className))) {
-            QCOMPARE(prompts->Messages, QStringList());
-            QCOMPARE(GivenCaption(form), QStringLiteral("新建") + QString::fromUtf8(row.formTitle));
-            QVERIFY(form->isMaximized());
-            QVERIFY(!form->SkipCloseQuery);
-            QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
-        } else {
-            // No definition file beside the executable: the window closes without a question.
-            QCOMPARE(prompts->Messages, QStringList{QStringLiteral("配置文件名不正确，请检查！")});
-            QCOMPARE(prompts->Questions, QStringList());
-            QCOMPARE(Kind(className).current(), nullptr);
-            FlushDeletes();
-            QVERIFY(!form);
-        }
+        QCOMPARE(form->Helper->ExpectedConfigType, row.configType);
+        QVERIFY2(QFile::exists(DefinitionFile(className)),
+                 qPrintable(QStringLiteral("the definition file %1 is missing").arg(DefinitionFile(className))));
+        QCOMPARE(prompts->Messages, QStringList());
+        QCOMPARE(GivenCaption(form), QStringLiteral("新建") + row.formTitle);
+        QVERIFY(form->isMaximized());
+        QVERIFY(!form->SkipCloseQuery);
+        QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
     }
 
-    void openApplicationKeepsTheFilesCode_data() { AddKindColumns(); }
+    // No definition file beside the executable: the window says so and closes without a question.
+    void newApplicationWithoutDefinitionFile_data() { AddKindRows(); }
+    void newApplicationWithoutDefinitionFile()
+    {
+        QFETCH(QString, className);
+        QPointer<TEABaseForm> form = Kind(className).create(nullptr);
+        form->ConfigFile = QStringLiteral(".\\sys\\APPFNONE.xml");
+        form->NewApplication();
+        QCOMPARE(form->Helper->FileName, TUIHelper::ApplicationDir() + QStringLiteral("./sys/APPFNONE.xml"));
+        QCOMPARE(prompts->Messages, QStringList{QStringLiteral("配置文件名不正确，请检查！")});
+        QCOMPARE(prompts->Questions, QStringList());
+        QCOMPARE(Kind(className).current(), nullptr);
+        FlushDeletes();
+        QVERIFY(!form);
+    }
+
+    void openApplicationKeepsTheFilesCode_data() { AddKindRows(); }
     void openApplicationKeepsTheFilesCode()
     {
         QFETCH(QString, className);
         TEABaseForm *form = OpenKind(className, QStringLiteral("00C0FFEE"));
         QCOMPARE(prompts->Messages, QStringList());
-        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + QString::fromUtf8(Row(className).formTitle));
+        QCOMPARE(GivenCaption(form), QStringLiteral("编辑") + Kind(className).formTitle);
         QVERIFY(form->isMaximized());
         QCOMPARE(form->VerifyCodeEdit->text(), QStringLiteral("00C0FFEE"));
         QVERIFY(!form->SkipCloseQuery);
@@ -217,12 +201,12 @@ private Q_SLOTS:
 
     void dataFileName_data()
     {
-        AddKindColumns();
+        AddKindRows();
     }
     void dataFileName()
     {
         QFETCH(QString, className);
-        const TKindRow &row = Row(className);
+        const TKindInfo &row = Kind(className);
         TEABaseForm *form = Kind(className).create(nullptr);
         form->VerifyCodeEdit->setText(QStringLiteral("0A1B2C3D"));
         // Every edit that is not the product-name control holds text that must not appear.
@@ -235,7 +219,7 @@ private Q_SLOTS:
             product = QStringLiteral(" 血压计 X-1.. ");
             edit->setText(product);
         }
-        QCOMPARE(form->DataFileName(), TUIHelper::ApplicationDir() + QString::fromUtf8(row.kindTag) + product
+        QCOMPARE(form->DataFileName(), TUIHelper::ApplicationDir() + row.kindTag + product
                                            + QStringLiteral("_0A1B2C3D.qx"));
     }
 
@@ -350,11 +334,11 @@ private Q_SLOTS:
 
     // The caption's marker tells of unsaved changes: typing sets it, a backup, a submission
     // and a load clear it. The caption names the data file last saved or opened.
-    void modifiedMarker_data() { AddKindColumns(); }
+    void modifiedMarker_data() { AddKindRows(); }
     void modifiedMarker()
     {
         QFETCH(QString, className);
-        const QString title = QString::fromUtf8(Row(className).formTitle);
+        const QString title = Kind(className).formTitle;
         TEABaseForm *form = OpenKind(className);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -400,8 +384,8 @@ private Q_SLOTS:
     void everyKindOfControlMarksTheWindow()
     {
         QSet<QString> marked;
-        for (const TKindRow &row : kKinds) {
-            TEABaseForm *form = OpenKind(QString::fromLatin1(row.className));
+        for (const TKindInfo &kindRow : AllKinds()) {
+            TEABaseForm *form = OpenKind(kindRow.className);
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form));
             const auto controls = form->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^[Ee]dit")));
@@ -469,7 +453,7 @@ private Q_SLOTS:
         prompts->AnswerQuestion(answer);
         QCOMPARE(form->ConfirmDiscard(), answer);
         // Asked exactly once, even though discarding closes the window.
-        QCOMPARE(prompts->Questions, QStringList{kDiscard});
+        QCOMPARE(prompts->Questions, QStringList{kDiscardQuestion});
         FlushDeletes();
         QCOMPARE(bool(form), !answer);
         QCOMPARE(Kind(QStringLiteral("TFrmYPZZCSQ")).current() != nullptr, !answer);
@@ -483,9 +467,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<bool>("answer");
-        for (const TKindRow &row : kKinds) {
-            QTest::addRow("%s ok", row.className) << QString::fromLatin1(row.className) << true;
-            QTest::addRow("%s cancel", row.className) << QString::fromLatin1(row.className) << false;
+        for (const TKindInfo &kind : AllKinds()) {
+            QTest::addRow("%s ok", qPrintable(kind.className)) << kind.className << true;
+            QTest::addRow("%s cancel", qPrintable(kind.className)) << kind.className << false;
         }
     }
     void closeBox()
@@ -496,7 +480,7 @@ private Q_SLOTS:
         form->VerifyCodeEdit->setText(QStringLiteral("CAFE0001"));
         prompts->AnswerQuestion(answer);
         QCOMPARE(form->close(), answer);
-        QCOMPARE(prompts->Questions, QStringList{kDiscard});
+        QCOMPARE(prompts->Questions, QStringList{kDiscardQuestion});
         FlushDeletes();
         // A closed window is freed, never merely hidden.
         QCOMPARE(bool(form), !answer);

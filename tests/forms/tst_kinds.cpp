@@ -2,7 +2,7 @@
 // window structure every kind shares, and the global reference of each kind.
 
 #include "Components.h"
-#include "FormFixture.h"
+#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "frReport.h"
 
@@ -23,16 +23,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-using namespace formfixture;
+#include "AllKinds.h"
+
+using namespace kindfixture;
 
 namespace {
-void AddKindColumns()
-{
-    QTest::addColumn<QString>("className");
-    for (const TKindRow &row : kKinds)
-        QTest::newRow(row.className) << QString::fromLatin1(row.className);
-}
-
 // A wheel turn down by one notch over the widget's middle.
 void TurnWheel(QWidget *over)
 {
@@ -82,11 +77,11 @@ private Q_SLOTS:
                                      "TFrmYPZZCSQ", "TFrmYPBCSQ_N"}));
     }
 
-    void formCreateValues_data() { AddKindColumns(); }
+    void formCreateValues_data() { AddKindRows(); }
     void formCreateValues()
     {
         QFETCH(QString, className);
-        const TKindRow &row = Row(className);
+        const TKindExpect &row = ExpectOf(className);
         QCOMPARE(Kind(className).current(), nullptr);
         TEABaseForm *form = Kind(className).create(nullptr);
         QCOMPARE(Kind(className).current(), form);
@@ -226,7 +221,7 @@ private Q_SLOTS:
 
     // The wheel over a combo box or a date that does not have the focus scrolls the page under
     // the pointer; the value stays and the focus stays where it was.
-    void wheelScrollsThePageNotTheValues_data() { AddKindColumns(); }
+    void wheelScrollsThePageNotTheValues_data() { AddKindRows(); }
     void wheelScrollsThePageNotTheValues()
     {
         QFETCH(QString, className);
@@ -321,7 +316,7 @@ private Q_SLOTS:
         form->close();
     }
 
-    void verifyCodeRefusesTypingButCopies_data() { AddKindColumns(); }
+    void verifyCodeRefusesTypingButCopies_data() { AddKindRows(); }
     void verifyCodeRefusesTypingButCopies()
     {
         QFETCH(QString, className);
@@ -339,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("89ABCDEF"));
     }
 
-    void closingClearsTheGlobalReference_data() { AddKindColumns(); }
+    void closingClearsTheGlobalReference_data() { AddKindRows(); }
     void closingClearsTheGlobalReference()
     {
         QFETCH(QString, className);

@@ -8,7 +8,8 @@
 // - its printout: a data file with every field filled with a distinct marker, exported with
 //   shenbao-pdf, shows each marker inside its object's box on the right page, and the data check
 //   code on every page.
-// A kind whose definition file or template is not written yet is skipped.
+// A kind whose definition file or template is missing fails, naming the file: these are the checks
+// that every kind is whole, so a missing piece must never pass as a skip.
 
 #include "Components.h"
 #include "ConfigedBase.h"
@@ -40,6 +41,10 @@
 
 #include <functional>
 #include <memory>
+
+#include "KindFixture.h"
+
+using kindfixture::IsInputControl;
 
 namespace {
 
@@ -82,13 +87,6 @@ xmlNode *Section(xmlNode *root, const char *name)
         if (Utf8(child->name) == QLatin1String(name))
             return child;
     return nullptr;
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
 }
 
 // Inner parts of composite controls (a picker's date edit, an editable combo box's line edit)
@@ -218,7 +216,7 @@ private Q_SLOTS:
 
 private:
     void kindRows();
-    // The kind of the row; skips the row when the kind's files are not written yet.
+    // The kind of the row; fails the row, naming the file, when a file of the kind is missing.
     const TKindInfo *rowKind(bool needTemplate);
 
     QPointer<TEABaseForm> m_form;
@@ -429,7 +427,8 @@ const TKindInfo *TestKindChecks::rowKind(bool needTemplate)
     QFETCH(int, kindIndex);
     const TKindInfo &kind = AllKinds()[size_t(kindIndex)];
     if (!QFileInfo::exists(DefinitionPath(kind))) {
-        QTest::qSkip(qPrintable(QStringLiteral("no definition file %1 yet").arg(FileNameOf(kind.configFile))),
+        QTest::qFail(qPrintable(QStringLiteral("the definition file %1 of %2 is missing")
+                                    .arg(DefinitionPath(kind), kind.className)),
                      __FILE__, __LINE__);
         return nullptr;
     }
@@ -437,7 +436,9 @@ const TKindInfo *TestKindChecks::rowKind(bool needTemplate)
         TfrReport report;
         report.LoadFromFile(kind.templateResource);
         if (DataObjects(report).isEmpty()) {
-            QTest::qSkip(qPrintable(QStringLiteral("no template of %1 yet").arg(kind.unit)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("the template %1 of %2 is missing or holds no data object")
+                                        .arg(kind.templateResource, kind.className)),
+                         __FILE__, __LINE__);
             return nullptr;
         }
     }

@@ -23,12 +23,12 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::U;
+
+namespace {
 
 // The materials: the box, the item's printed text and the mark printed before the record column.
 struct Material {
@@ -77,11 +77,6 @@ bool SameRow(const QRectF &a, const QRectF &b)
 {
     return a.top() < b.center().y() && b.center().y() < a.bottom() && b.top() < a.center().y()
         && a.center().y() < b.bottom();
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
 }
 
 }  // namespace
@@ -138,7 +133,7 @@ void TestYpbcsqJkPrintout::cleanupTestCase()
 
 void TestYpbcsqJkPrintout::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -161,7 +156,7 @@ void TestYpbcsqJkPrintout::cleanup()
     m_area.reset();
     m_prompter.reset();
     QVERIFY(!FrmYPBCSQ_JK);
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }

@@ -33,12 +33,17 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
+#include "DataFileFields.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::BackupMessage;
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::FieldValues;
+using kindfixture::SubmissionMessage;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+namespace {
 
 // Every edit with the field of the definition file it is saved in; edit27 depends on edit26.
 const std::pair<const char *, const char *> kEdits[] = {
@@ -73,15 +78,6 @@ QStringList LinesFor(const char *memo)
             U("二、对比结论 (A/B) [见附件] 100% 一致。")};
 }
 
-// Chinese reaches an edit or a memo through the input method: the committed text of a composition.
-void TypeChinese(QWidget *widget, const QString &text)
-{
-    QVERIFY(widget);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 void TypeLines(QPlainTextEdit *memo, const QStringList &lines)
 {
     QVERIFY(memo);
@@ -94,56 +90,9 @@ void TypeLines(QPlainTextEdit *memo, const QStringList &lines)
     }
 }
 
-// The field values of a data file, read with libxml2 (which honours its encoding declaration).
-QHash<QString, QString> FieldValues(const QString &path, QString *configType = nullptr)
-{
-    QHash<QString, QString> values;
-    xmlDoc *doc = xmlReadFile(QFile::encodeName(path).constData(), nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return values;
-    auto text = [](xmlNode *node, const char *attr) {
-        xmlChar *v = xmlGetProp(node, reinterpret_cast<const xmlChar *>(attr));
-        const QString s = v ? QString::fromUtf8(reinterpret_cast<const char *>(v)) : QString();
-        xmlFree(v);
-        return s;
-    };
-    for (xmlNode *section = xmlDocGetRootElement(doc)->children; section; section = section->next) {
-        if (section->type != XML_ELEMENT_NODE)
-            continue;
-        const QByteArray name(reinterpret_cast<const char *>(section->name));
-        if (name == "config-type" && configType)
-            *configType = text(section, "value");
-        if (name != "data-fields")
-            continue;
-        for (xmlNode *field = section->children; field; field = field->next)
-            if (field->type == XML_ELEMENT_NODE)
-                values.insert(text(field, "name"), text(field, "value"));
-    }
-    xmlFreeDoc(doc);
-    return values;
-}
-
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
 QString DataFile(const QString &product, const QString &code)
 {
     return TUIHelper::ApplicationDir() + U("临床豁免") + product + U("_") + code + U(".qx");
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
 }
 
 }  // namespace
@@ -209,7 +158,7 @@ void TestYpbcsqJkRoundTrip::cleanupTestCase()
 
 void TestYpbcsqJkRoundTrip::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_main = new TFrmMain;
@@ -233,7 +182,7 @@ void TestYpbcsqJkRoundTrip::cleanup()
     m_prompter.reset();
     QVERIFY(!FrmYPBCSQ_JK);
     // Data files written by the test go again.
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
@@ -437,7 +386,7 @@ void TestYpbcsqJkRoundTrip::dataFileNamedByProductAndCode()
     QCOMPARE(m_form->DataFileName(), path);
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
-    QCOMPARE(DataFiles().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
 }
 
 QTEST_MAIN(TestYpbcsqJkRoundTrip)

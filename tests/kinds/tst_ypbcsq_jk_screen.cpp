@@ -25,6 +25,14 @@
 
 #include <memory>
 
+#include "KindFixture.h"
+
+using kindfixture::IsInputControl;
+using kindfixture::RectIn;
+using kindfixture::SameLine;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
 namespace {
 
 enum class Place {
@@ -85,36 +93,6 @@ const char *const kContinuedHeading = "申 请 报 告（续）：";
 const char *const kContinuedNote = "(注意：由于打印原因，此处填写字数不要超过700。)";
 const char *const kItemsHeading = "企 业 提 交 材 料";
 const char *const kRecordHeading = "企 业 提 交 材 料纪录";
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QRect RectIn(const QWidget *w, const QWidget *ancestor)
-{
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w);
-}
-
-// Chinese reaches a control through the input method: the committed text of a composition.
-void TypeChinese(QWidget *widget, const QString &text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-bool SameLine(const QRect &a, const QRect &b)
-{
-    return a.top() <= b.center().y() && b.center().y() <= a.bottom() + 1;
-}
 
 }  // namespace
 

@@ -29,19 +29,15 @@
 
 #include <memory>
 
+#include "KindFixture.h"
+
+using kindfixture::BackupMessage;
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::IsInputControl;
+using kindfixture::SubmissionMessage;
+using kindfixture::U;
+
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
-}
 
 // Inner parts of composite controls (a picker's date edit and tick box, an editable combo box's
 // line edit) are not controls of the form.
@@ -122,23 +118,6 @@ QString FileNameOf(const QString &configFile)
     return QFileInfo(name).fileName();
 }
 
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
-}
-
 }  // namespace
 
 class TestAllKindsWalk : public QObject {
@@ -189,7 +168,7 @@ void TestAllKindsWalk::cleanupTestCase()
 
 void TestAllKindsWalk::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -207,7 +186,7 @@ void TestAllKindsWalk::cleanup()
     m_prompter.reset();
     for (const TKindInfo &kind : AllKinds())
         QVERIFY2(!kind.current(), qPrintable(kind.className));
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
@@ -277,8 +256,8 @@ void TestAllKindsWalk::newFillSaveReopenPrint()
     const TKindInfo &kind = AllKinds()[size_t(kindIndex)];
     QVERIFY(Create(kind));
     const QString definition = TUIHelper::ApplicationDir() + QStringLiteral("sys/") + FileNameOf(m_form->ConfigFile);
-    if (!QFileInfo::exists(definition))
-        QSKIP(qPrintable(QStringLiteral("no definition file %1 yet").arg(FileNameOf(m_form->ConfigFile))));
+    QVERIFY2(QFileInfo::exists(definition),
+             qPrintable(QStringLiteral("the definition file %1 of %2 is missing").arg(definition, kind.className)));
 
     m_form->NewApplication();
     QVERIFY2(m_prompter->Log.isEmpty(), qPrintable(m_prompter->Log.join(QLatin1Char('\n'))));

@@ -25,12 +25,13 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+namespace {
 
 struct Mark {
     const char *box;
@@ -61,14 +62,6 @@ const char *const kContinuedHeading = "申请报告（续）:";
 const char *const kSeal = "申请企业（盖章）：";
 const char *const kCodeLabel = "  数据核对码：";
 const char *const kRecordHeading = "企业提交材料记录";
-
-void TypeChinese(QWidget *edit, const QString &text)
-{
-    QVERIFY(edit);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
-}
 
 // The item drawn for the object of that name (letter case ignored), or nullptr.
 const TfrPreparedItem *Object(const TfrPreparedPage &page, const QString &name)
@@ -112,11 +105,6 @@ QList<const TfrPreparedItem *> LeftOnLine(const TfrPreparedPage &page, const Tfr
     std::sort(left.begin(), left.end(),
               [](const TfrPreparedItem *a, const TfrPreparedItem *b) { return a->rect.left() > b->rect.left(); });
     return left;
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
 }
 
 }  // namespace
@@ -174,7 +162,7 @@ void TestYpbcsqNPrintout::cleanupTestCase()
 
 void TestYpbcsqNPrintout::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -198,7 +186,7 @@ void TestYpbcsqNPrintout::cleanup()
     m_area.reset();
     m_prompter.reset();
     QVERIFY(!FrmYPBCSQ_N);
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }

@@ -35,12 +35,17 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
+#include "DataFileFields.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::BackupMessage;
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::FieldValues;
+using kindfixture::SubmissionMessage;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+namespace {
 
 // The edits of the form and the field each is saved in.
 const std::pair<const char *, const char *> kEdits[] = {
@@ -70,15 +75,6 @@ QString TextFor(const char *edit)
     return texts.value(QString::fromLatin1(edit));
 }
 
-// Chinese reaches an edit through the input method: the committed text of a composition.
-void TypeChinese(QWidget *edit, const QString &text)
-{
-    QVERIFY(edit);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
-}
-
 // Types a report into a memo line by line, Enter between the lines.
 void TypeReport(QPlainTextEdit *memo, const QString &text)
 {
@@ -93,58 +89,11 @@ void TypeReport(QPlainTextEdit *memo, const QString &text)
     }
 }
 
-// The field values of a data file, read with libxml2 (which honours its encoding declaration).
-QHash<QString, QString> FieldValues(const QString &path, QString *configType = nullptr)
-{
-    QHash<QString, QString> values;
-    xmlDoc *doc = xmlReadFile(QFile::encodeName(path).constData(), nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return values;
-    auto text = [](xmlNode *node, const char *attr) {
-        xmlChar *v = xmlGetProp(node, reinterpret_cast<const xmlChar *>(attr));
-        const QString s = v ? QString::fromUtf8(reinterpret_cast<const char *>(v)) : QString();
-        xmlFree(v);
-        return s;
-    };
-    for (xmlNode *section = xmlDocGetRootElement(doc)->children; section; section = section->next) {
-        if (section->type != XML_ELEMENT_NODE)
-            continue;
-        const QByteArray name(reinterpret_cast<const char *>(section->name));
-        if (name == "config-type" && configType)
-            *configType = text(section, "value");
-        if (name != "data-fields")
-            continue;
-        for (xmlNode *field = section->children; field; field = field->next)
-            if (field->type == XML_ELEMENT_NODE)
-                values.insert(text(field, "name"), text(field, "value"));
-    }
-    xmlFreeDoc(doc);
-    return values;
-}
-
 // A memo's stored value: Base64 of its GBK text.
 QString MemoText(const QString &stored)
 {
     QStringDecoder gbk("GB18030");
     return gbk.decode(QByteArray::fromBase64(stored.toLatin1()));
-}
-
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
 }
 
 }  // namespace
@@ -208,7 +157,7 @@ void TestYpbcsqNRoundTrip::cleanupTestCase()
 
 void TestYpbcsqNRoundTrip::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_main = new TFrmMain;
@@ -234,7 +183,7 @@ void TestYpbcsqNRoundTrip::cleanup()
     m_prompter.reset();
     QVERIFY(!FrmYPBCSQ_N);
     // Data files written by the test go again.
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
@@ -427,7 +376,7 @@ void TestYpbcsqNRoundTrip::dataFileNamedByEnterprise()
     QCOMPARE(m_form->DataFileName(), path);
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
     QVERIFY(QFile::exists(path));
-    QCOMPARE(DataFiles().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
     if (!product.isEmpty())
         QVERIFY(!QFileInfo(path).fileName().contains(product));
 
@@ -436,7 +385,7 @@ void TestYpbcsqNRoundTrip::dataFileNamedByEnterprise()
     Trigger("mnuReport");
     QCOMPARE(Code(), code);
     QCOMPARE(m_prompter->Messages, QStringList{SubmissionMessage(path, code)});
-    QCOMPARE(DataFiles().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
 }
 
 void TestYpbcsqNRoundTrip::enterpriseNameThatNoFileCanBear_data()
@@ -457,7 +406,7 @@ void TestYpbcsqNRoundTrip::enterpriseNameThatNoFileCanBear()
     QCOMPARE(m_prompter->Messages.size(), 1);
     QVERIFY(!m_prompter->Messages.first().startsWith(U("已成功")));
     QCOMPARE(m_previews, 0);
-    QCOMPARE(DataFiles().size(), m_filesBefore.size());
+    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size());
     QVERIFY(m_form);
     QCOMPARE(Child<QLineEdit>("Edit1")->text(), enterprise);
 }

@@ -25,6 +25,13 @@
 
 #include <memory>
 
+#include "KindFixture.h"
+
+using kindfixture::IsInputControl;
+using kindfixture::RectIn;
+using kindfixture::SameLine;
+using kindfixture::U;
+
 namespace {
 
 // Where a control stands in its 749-pixel group.
@@ -92,32 +99,10 @@ const char *const kContinuedNote = "(注意：由于打印原因，此处填写�
 const char *const kItemsHeading = "企 业 提 交 材 料";
 const char *const kRecordHeading = "企 业 提 交 材 料纪录";
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 QList<Row> PageRows(int page)
 {
     return page == 0 ? QList<Row>(std::begin(kPage1), std::end(kPage1))
                      : QList<Row>(std::begin(kPage2), std::end(kPage2));
-}
-
-QRect RectIn(const QWidget *w, const QWidget *ancestor)
-{
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
-
-bool SameLine(const QRect &a, const QRect &b)
-{
-    return a.top() <= b.center().y() && b.center().y() <= a.bottom() + 1;
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
 }
 
 }  // namespace

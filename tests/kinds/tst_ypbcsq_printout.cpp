@@ -3,7 +3,6 @@
 // the description memos with their line breaks, postal codes and the telephone on one line, and
 // the same data check code on both pages.
 
-#include "../forms/FormFixture.h"
 #include "Fonts.h"
 #include "ScriptedPrompter.h"
 #include "YPBCSQ.h"
@@ -21,26 +20,17 @@
 
 #include <memory>
 
-using namespace formfixture;
+#include "KindFixture.h"
+
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+using namespace kindfixture;
 
 namespace {
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 const QString kFilled = QStringLiteral("■");
 const QString kEmpty = QStringLiteral("□");
-
-void TypeChinese(QWidget *edit, const QString &text)
-{
-    QVERIFY(edit);
-    edit->setFocus();
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
-}
 
 void TypeIntoMemo(QPlainTextEdit *memo, const QString &text)
 {

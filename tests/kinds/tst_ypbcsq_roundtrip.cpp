@@ -4,7 +4,6 @@
 // value in a readable field; it is named "变更" + product name + "_" + code + ".qx", and a product
 // name that no file name can hold is refused with a message and no file.
 
-#include "../forms/FormFixture.h"
 #include "Fonts.h"
 #include "ScriptedPrompter.h"
 #include "YPBCSQ.h"
@@ -28,14 +27,16 @@
 
 #include <memory>
 
-using namespace formfixture;
+#include "KindFixture.h"
+
+using kindfixture::BackupMessage;
+using kindfixture::SubmissionMessage;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+using namespace kindfixture;
 
 namespace {
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Every edit of the form with the field of the definition file that keeps it.
 const struct {
@@ -73,16 +74,6 @@ QString TextFor(const char *edit)
     if (qstrcmp(edit, "Edit10") == 0 || qstrcmp(edit, "Edit12") == 0 || qstrcmp(edit, "Edit15") == 0)
         return QStringLiteral("2000%1").arg(QString::fromLatin1(edit).mid(4));
     return U("变更内容·") + QString::fromLatin1(edit) + U("（上海）");
-}
-
-// Chinese reaches an edit through the input method: the committed text of a composition.
-void TypeChinese(QWidget *edit, const QString &text)
-{
-    QVERIFY(edit);
-    edit->setFocus();
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
 }
 
 // Types a text into a memo line by line, pressing Return between the lines.
@@ -144,18 +135,6 @@ QString MemoField(const QString &text)
     crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     QStringEncoder gbk("GB18030");
     return QString::fromLatin1(QByteArray(gbk.encode(crlf)).toBase64());
-}
-
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
 }
 
 }  // namespace

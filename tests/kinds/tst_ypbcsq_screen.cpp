@@ -24,6 +24,12 @@
 
 #include <memory>
 
+#include "KindFixture.h"
+
+using kindfixture::RectIn;
+using kindfixture::SameLine;
+using kindfixture::U;
+
 namespace {
 
 // Where a control stands in its 749-pixel group. The field area is the span of the full-width
@@ -83,21 +89,6 @@ const Row kRows[] = {
 };
 
 const char *const kGroupTitle = "注  册  申  报  产  品  登  记";
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QRect RectIn(const QWidget *w, const QWidget *ancestor)
-{
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
-
-bool SameLine(const QRect &a, const QRect &b)
-{
-    return a.top() <= b.center().y() && b.center().y() <= a.bottom() + 1;
-}
 
 const char *GroupOf(int page)
 {

@@ -4,7 +4,6 @@
 // its "+" or "±" in every case; the date parts before 年, 月 and 日; the notes with their ASCII
 // quotation marks; the memos' lines; and every static text within its box.
 
-#include "../forms/FormFixture.h"
 #include "ConfigedBase.h"
 #include "Fonts.h"
 #include "Kinds.h"
@@ -26,12 +25,11 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::U;
+
+namespace {
 
 void Commit(QWidget *w, const QString &text)
 {
@@ -132,7 +130,7 @@ void TestYpzcsqJkPrintout::cleanupTestCase()
 
 void TestYpzcsqJkPrintout::init()
 {
-    const QStringList files = formfixture::DataFilesBesideExecutable();
+    const QStringList files = kindfixture::DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -151,14 +149,14 @@ void TestYpzcsqJkPrintout::cleanup()
     m_area.reset();
     m_prompter.reset();
     QVERIFY(!FrmYPZCSQ_JK);
-    for (const QString &file : formfixture::DataFilesBesideExecutable())
+    for (const QString &file : kindfixture::DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
 
 void TestYpzcsqJkPrintout::NewForm()
 {
-    const TKindInfo &kind = formfixture::Kind(QStringLiteral("TFrmYPZCSQ_JK"));
+    const TKindInfo &kind = kindfixture::Kind(QStringLiteral("TFrmYPZCSQ_JK"));
     m_form = static_cast<TFrmYPZCSQ_JK *>(kind.create(m_area.get()));
     QVERIFY(m_form);
     m_form->NewApplication();

@@ -3,7 +3,6 @@
 // on all three pages survives a backup and reopening with N14Click; the data file carries every
 // value in its readable field; data files are named "临床" + product name + "_" + code + ".qx".
 
-#include "../forms/FormFixture.h"
 #include "ConfigedBase.h"
 #include "Fonts.h"
 #include "Gbk.h"
@@ -31,12 +30,15 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
+#include "DataFileFields.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::BackupMessage;
+using kindfixture::FieldValues;
+using kindfixture::SubmissionMessage;
+using kindfixture::U;
+
+namespace {
 
 // The edits of the form and the fields they are saved in.
 const QList<QPair<QString, QString>> &EditFields()
@@ -119,48 +121,6 @@ void TypeMemo(QPlainTextEdit *memo, const QString &text)
     }
 }
 
-// The field values and config-type of a data file, read with libxml2.
-QHash<QString, QString> FieldValues(const QString &path, QString *configType = nullptr)
-{
-    QHash<QString, QString> values;
-    xmlDoc *doc = xmlReadFile(QFile::encodeName(path).constData(), nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return values;
-    auto text = [](xmlNode *node, const char *attr) {
-        xmlChar *v = xmlGetProp(node, reinterpret_cast<const xmlChar *>(attr));
-        const QString s = v ? QString::fromUtf8(reinterpret_cast<const char *>(v)) : QString();
-        xmlFree(v);
-        return s;
-    };
-    for (xmlNode *section = xmlDocGetRootElement(doc)->children; section; section = section->next) {
-        if (section->type != XML_ELEMENT_NODE)
-            continue;
-        const QByteArray name(reinterpret_cast<const char *>(section->name));
-        if (name == "config-type" && configType)
-            *configType = text(section, "value");
-        if (name != "data-fields")
-            continue;
-        for (xmlNode *field = section->children; field; field = field->next)
-            if (field->type == XML_ELEMENT_NODE)
-                values.insert(text(field, "name"), text(field, "value"));
-    }
-    xmlFreeDoc(doc);
-    return values;
-}
-
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
 const QStringList kClasses = {U("第一类"), U("第二类"), U("第三类")};
 
 }  // namespace
@@ -214,7 +174,7 @@ void TestYpzcsqJkRoundTrip::cleanupTestCase()
 
 void TestYpzcsqJkRoundTrip::init()
 {
-    const QStringList files = formfixture::DataFilesBesideExecutable();
+    const QStringList files = kindfixture::DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_main = new TFrmMain;
@@ -233,7 +193,7 @@ void TestYpzcsqJkRoundTrip::cleanup()
     delete m_main.data();
     m_prompter.reset();
     QVERIFY(!FrmYPZCSQ_JK);
-    for (const QString &file : formfixture::DataFilesBesideExecutable())
+    for (const QString &file : kindfixture::DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
@@ -272,7 +232,7 @@ void TestYpzcsqJkRoundTrip::newFormFromTheMainWindow()
     QVERIFY(form->isMaximized());
     QCOMPARE(Child<QTabWidget>(U("PageControl2"))->currentIndex(), 0);
     const QString code = Code();
-    QVERIFY2(formfixture::kCodePattern.match(code).hasMatch(), qPrintable(code));
+    QVERIFY2(kindfixture::kCodePattern.match(code).hasMatch(), qPrintable(code));
 
     // The definition file's empty values: the date parts lose their design text too.
     for (const auto &[edit, field] : EditFields())
@@ -420,7 +380,7 @@ void TestYpzcsqJkRoundTrip::dataFileNamedByTagProductAndCode()
     QCOMPARE(m_form->DataFileName(), path);
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
-    QCOMPARE(formfixture::DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
+    QCOMPARE(kindfixture::DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
 }
 
 QTEST_MAIN(TestYpzcsqJkRoundTrip)

@@ -3,7 +3,6 @@
 // equipment and staff grids, the memos, the date edits over the blanks of the date line, the
 // keyboard order, and a layout in which nothing is clipped or overlapped in a maximised window.
 
-#include "../forms/FormFixture.h"
 #include "ConfigedBase.h"
 #include "DateTimePicker.h"
 #include "Fonts.h"
@@ -26,6 +25,12 @@
 #include <QtTest>
 
 #include <memory>
+
+#include "KindFixture.h"
+
+using kindfixture::IsInputControl;
+using kindfixture::RectIn;
+using kindfixture::U;
 
 namespace {
 
@@ -91,26 +96,9 @@ const Memo kMemos[] = {
 
 const char *const kDateLine = "申报日期                   年           月            日";
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString EditName(int number)
 {
     return QStringLiteral("Edit%1").arg(number);
-}
-
-QRect RectIn(const QWidget *w, const QWidget *ancestor)
-{
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
 }
 
 // The control a focused widget belongs to: itself, or the combo box whose line edit it is.
@@ -213,7 +201,7 @@ void TestYpzcsqJkScreen::init()
 {
     m_area = std::make_unique<QMdiArea>();
     m_area->resize(1024, 768);
-    const TKindInfo &kind = formfixture::Kind(QStringLiteral("TFrmYPZCSQ_JK"));
+    const TKindInfo &kind = kindfixture::Kind(QStringLiteral("TFrmYPZCSQ_JK"));
     m_form = static_cast<TFrmYPZCSQ_JK *>(kind.create(m_area.get()));
     QVERIFY(m_form);
     QCOMPARE(m_form->metaObject()->className(), "TFrmYPZCSQ_JK");

@@ -31,12 +31,18 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
+#include "DataFileFields.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::BackupMessage;
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::FieldValues;
+using kindfixture::SetFieldValue;
+using kindfixture::SubmissionMessage;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+namespace {
 
 const char *const kEdits[] = {"E_1",     "Edit101", "Edit102", "Edit103", "Edit104", "Edit105",
                               "Edit106", "Edit107", "Edit108", "Edit109", "Edit110", "Edit111",
@@ -67,89 +73,6 @@ const QHash<QString, QString> &FieldOfEdit()
 QString TextFor(const char *edit)
 {
     return U("中文内容·") + QString::fromLatin1(edit) + U("（进口药材）");
-}
-
-// Chinese reaches an edit through the input method: the committed text of a composition.
-void TypeChinese(QLineEdit *edit, const QString &text)
-{
-    QVERIFY(edit);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
-}
-
-// The field values of a data file, read with libxml2 (which honours its encoding declaration).
-QHash<QString, QString> FieldValues(const QString &path, QString *configType = nullptr)
-{
-    QHash<QString, QString> values;
-    xmlDoc *doc = xmlReadFile(QFile::encodeName(path).constData(), nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return values;
-    auto text = [](xmlNode *node, const char *attr) {
-        xmlChar *v = xmlGetProp(node, reinterpret_cast<const xmlChar *>(attr));
-        const QString s = v ? QString::fromUtf8(reinterpret_cast<const char *>(v)) : QString();
-        xmlFree(v);
-        return s;
-    };
-    for (xmlNode *section = xmlDocGetRootElement(doc)->children; section; section = section->next) {
-        if (section->type != XML_ELEMENT_NODE)
-            continue;
-        const QByteArray name(reinterpret_cast<const char *>(section->name));
-        if (name == "config-type" && configType)
-            *configType = text(section, "value");
-        if (name != "data-fields")
-            continue;
-        for (xmlNode *field = section->children; field; field = field->next)
-            if (field->type == XML_ELEMENT_NODE)
-                values.insert(text(field, "name"), text(field, "value"));
-    }
-    xmlFreeDoc(doc);
-    return values;
-}
-
-// Replaces one field's value in a data file, keeping everything else as it was.
-bool SetFieldValue(const QString &path, const QString &field, const QString &value)
-{
-    xmlDoc *doc = xmlReadFile(QFile::encodeName(path).constData(), nullptr, XML_PARSE_NONET);
-    if (!doc)
-        return false;
-    bool found = false;
-    for (xmlNode *section = xmlDocGetRootElement(doc)->children; section; section = section->next) {
-        if (section->type != XML_ELEMENT_NODE || qstrcmp(reinterpret_cast<const char *>(section->name), "data-fields"))
-            continue;
-        for (xmlNode *f = section->children; f; f = f->next) {
-            if (f->type != XML_ELEMENT_NODE)
-                continue;
-            xmlChar *n = xmlGetProp(f, reinterpret_cast<const xmlChar *>("name"));
-            if (n && field == QString::fromUtf8(reinterpret_cast<const char *>(n))) {
-                xmlSetProp(f, reinterpret_cast<const xmlChar *>("value"),
-                           reinterpret_cast<const xmlChar *>(value.toUtf8().constData()));
-                found = true;
-            }
-            xmlFree(n);
-        }
-    }
-    const bool saved = found && xmlSaveFile(QFile::encodeName(path).constData(), doc) > 0;
-    xmlFreeDoc(doc);
-    return saved;
-}
-
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
 }
 
 }  // namespace
@@ -204,7 +127,7 @@ void TestYpzcsqRoundTrip::cleanupTestCase()
 
 void TestYpzcsqRoundTrip::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -222,7 +145,7 @@ void TestYpzcsqRoundTrip::cleanup()
     m_prompter.reset();
     QVERIFY(!FrmYPZCSQ);
     // Data files written by the test go again.
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
@@ -398,7 +321,7 @@ void TestYpzcsqRoundTrip::saveAndPrintAfterBackupRewritesThatFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray backup = file.readAll();
     file.close();
-    const QStringList filesAfterBackup = DataFiles();
+    const QStringList filesAfterBackup = DataFilesBesideExecutable();
 
     // Removed, so that the file found afterwards is the one save-and-print wrote.
     QVERIFY(QFile::remove(path));
@@ -408,7 +331,7 @@ void TestYpzcsqRoundTrip::saveAndPrintAfterBackupRewritesThatFile()
     QCOMPARE(m_prompter->Messages, QStringList{SubmissionMessage(path, code)});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), backup);
-    QCOMPARE(DataFiles(), filesAfterBackup);
+    QCOMPARE(DataFilesBesideExecutable(), filesAfterBackup);
     QCOMPARE(m_previews, 1);
 }
 
@@ -435,7 +358,7 @@ void TestYpzcsqRoundTrip::dataFileNamedByTagAndCode()
     QCOMPARE(m_form->DataFileName(), path);
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
-    QCOMPARE(DataFiles().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
 }
 
 void TestYpzcsqRoundTrip::verifyCryptCodeNeverVisible_data()

@@ -25,6 +25,12 @@
 
 #include <memory>
 
+#include "KindFixture.h"
+
+using kindfixture::IsInputControl;
+using kindfixture::RectIn;
+using kindfixture::U;
+
 namespace {
 
 enum class Place { Full, Left, Right, List };
@@ -92,23 +98,6 @@ const char *const kNotes[] = {
     "6．“所附资料”项，应当逐一注明《进口药材批件》规定资料的编号。",
     "7．如本报验单空间不够，可另附纸说明。",
 };
-
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QRect RectIn(const QWidget *w, const QWidget *ancestor)
-{
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
-}
 
 }  // namespace
 

@@ -25,31 +25,19 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+namespace {
 
 const char *const kMaterials[] = {"edit23", "edit24", "edit25", "edit26", "edit27", "edit28", "edit29"};
 const char *const kCombos[] = {"edit6", "Edit8", "Edit9"};
 
 const QString kTicked = QString(QChar(0x25A0));    // ■
 const QString kUnticked = QString(QChar(0x25A1));  // □
-
-void TypeChinese(QLineEdit *edit, const QString &text)
-{
-    QVERIFY(edit);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
-}
 
 // Where two boxes share a printed line.
 bool SameRow(const QRectF &a, const QRectF &b)
@@ -114,7 +102,7 @@ void TestYpzzcsqPrintout::cleanupTestCase()
 
 void TestYpzzcsqPrintout::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -137,7 +125,7 @@ void TestYpzzcsqPrintout::cleanup()
     m_area.reset();
     m_prompter.reset();
     QVERIFY(!FrmYPZZCSQ);
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }

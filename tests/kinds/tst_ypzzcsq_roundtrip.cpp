@@ -33,12 +33,17 @@
 
 #include <memory>
 
-namespace {
+#include "KindFixture.h"
+#include "DataFileFields.h"
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
+using kindfixture::BackupMessage;
+using kindfixture::DataFilesBesideExecutable;
+using kindfixture::FieldValues;
+using kindfixture::SubmissionMessage;
+using kindfixture::TypeChinese;
+using kindfixture::U;
+
+namespace {
 
 const QString kDefinition = QStringLiteral(SHENBAO_BIN_DIR "/sys/APPF3SQ.xml");
 
@@ -62,16 +67,6 @@ const char *const kMaterials[] = {"edit23", "edit24", "edit25", "edit26", "edit2
 QString TextFor(const char *edit)
 {
     return U("第三方·") + QString::fromLatin1(edit) + U("（检测豁免）");
-}
-
-// Chinese reaches an edit through the input method: the committed text of a composition.
-void TypeChinese(QLineEdit *edit, const QString &text)
-{
-    QVERIFY(edit);
-    edit->setFocus();
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &event);
 }
 
 void TypeChinese(QPlainTextEdit *memo, const QString &text)
@@ -112,25 +107,6 @@ QList<xmlNode *> Elements(xmlNode *parent)
     return list;
 }
 
-// The field values of a data file, read with libxml2 (which honours its encoding declaration).
-QHash<QString, QString> FieldValues(const QString &path, QString *configType = nullptr)
-{
-    QHash<QString, QString> values;
-    xmlDoc *doc = ReadXml(path);
-    if (!doc)
-        return values;
-    for (xmlNode *section : Elements(xmlDocGetRootElement(doc))) {
-        const QByteArray name(reinterpret_cast<const char *>(section->name));
-        if (name == "config-type" && configType)
-            *configType = Attr(section, "value");
-        if (name == "data-fields")
-            for (xmlNode *field : Elements(section))
-                values.insert(Attr(field, "name"), Attr(field, "value"));
-    }
-    xmlFreeDoc(doc);
-    return values;
-}
-
 // The list that the definition file gives each combo box.
 QHash<QString, QStringList> ComboLists()
 {
@@ -151,23 +127,6 @@ QHash<QString, QStringList> ComboLists()
 QString FromBase64Gbk(const QString &value)
 {
     return QStringDecoder("GB18030").decode(QByteArray::fromBase64(value.toLatin1()));
-}
-
-QString BackupMessage(const QString &file, const QString &code)
-{
-    return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
-}
-
-QString SubmissionMessage(const QString &file, const QString &code)
-{
-    return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
-}
-
-QStringList DataFiles()
-{
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files);
 }
 
 // How a combo box is filled: an entry of its list chosen with the arrow keys, or a text typed.
@@ -235,7 +194,7 @@ void TestYpzzcsqRoundTrip::cleanupTestCase()
 
 void TestYpzzcsqRoundTrip::init()
 {
-    const QStringList files = DataFiles();
+    const QStringList files = DataFilesBesideExecutable();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_main = new TFrmMain;
@@ -256,7 +215,7 @@ void TestYpzzcsqRoundTrip::cleanup()
     m_prompter.reset();
     QVERIFY(!FrmYPZZCSQ);
     // Data files written by the test go again.
-    for (const QString &file : DataFiles())
+    for (const QString &file : DataFilesBesideExecutable())
         if (!m_filesBefore.contains(file))
             QFile::remove(TUIHelper::ApplicationDir() + file);
 }
@@ -509,7 +468,7 @@ void TestYpzzcsqRoundTrip::dataFileNamedByTagProductAndCode()
     QCOMPARE(Form()->DataFileName(), path);
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
-    QCOMPARE(DataFiles().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
     QCOMPARE(FieldValues(path).value(U("ProductName")), product);
 }
 

@@ -23,6 +23,13 @@
 
 #include <memory>
 
+#include "KindFixture.h"
+
+using kindfixture::IsInputControl;
+using kindfixture::RectIn;
+using kindfixture::SameLine;
+using kindfixture::U;
+
 namespace {
 
 // Where a control stands in its 749-pixel group.
@@ -89,31 +96,10 @@ const char *const kGuidance =
 const char *const kReportNote = "(注意：由于打印原因，此处填写字数不要超过350，超过部分请在第二页中填写。)";
 const char *const kContinuedNote = "(注意：由于打印原因，此处填写字数不要超过800)";
 
-QString U(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QRect RectIn(const QWidget *w, const QWidget *ancestor)
-{
-    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
-
-bool SameLine(const QRect &a, const QRect &b)
-{
-    return a.top() <= b.center().y() && b.center().y() <= a.bottom() + 1;
-}
-
 // Where a label's text begins, after its indent.
 int TextLeft(const QLabel *label, const QWidget *ancestor)
 {
     return RectIn(label, ancestor).left() + std::max(0, label->indent());
-}
-
-bool IsInputControl(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QComboBox *>(w);
 }
 
 }  // namespace
