@@ -285,10 +285,13 @@ void TFrmMain::OfferRecovery()
         return;
     QString text = QStringLiteral("上次未正常退出，以下申请表有未保存的内容，是否恢复？\r\n");
     for (const Found &f : std::as_const(found)) {
-        const QString product = f.copy.productName.trimmed().isEmpty()
-                                    ? QStringLiteral("（未填写名称）")
-                                    : QStringLiteral("“%1”").arg(Prompt::Excerpt(f.copy.productName, 40));
-        text += QStringLiteral("\r\n%1　%2　数据核对码：%3").arg(f.kind->formTitle, product, f.copy.code);
+        // A kind without a product-name control is known by its kind alone.
+        QString product;
+        if (f.copy.named)
+            product = f.copy.productName.trimmed().isEmpty()
+                          ? QStringLiteral("（未填写名称）　")
+                          : QStringLiteral("“%1”　").arg(Prompt::Excerpt(f.copy.productName, 40));
+        text += QStringLiteral("\r\n%1　%2数据核对码：%3").arg(f.kind->formTitle, product, f.copy.code);
     }
     if (!Prompt::Question(text)) {
         for (const Found &f : std::as_const(found))

@@ -134,6 +134,7 @@ QByteArray NoteOf(const TEABaseForm &form)
         {"class", QString::fromLatin1(form.metaObject()->className())},
         {"title", form.FormTitle},
         {"product", TEABaseForm::TextOf(form.ProductNameEdit)},
+        {"named", form.ProductNameEdit ? QStringLiteral("1") : QStringLiteral("0")},
         {"code", TEABaseForm::TextOf(form.VerifyCodeEdit)},
         {"file", form.DocumentFileName()},
     };
@@ -299,6 +300,7 @@ QList<TRecoveryCopy> TRecovery::LeftBehind()
         copy.className = note.value("class");
         copy.formTitle = note.value("title");
         copy.productName = note.value("product");
+        copy.named = note.value("named") != QLatin1String("0");
         copy.code = note.value("code");
         copy.documentFile = note.value("file");
         copy.written = file.lastModified();
