@@ -9,6 +9,8 @@ QPointer<TFrmYJAbout> FrmYJAbout;
 TFrmYJAbout::TFrmYJAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmYJAbout)
 {
     ui->setupUi(this);
+    // The download address is a setting of the build (SHENBAO_DOWNLOAD_URL).
+    ui->Label2->setText(ui->Label2->text().arg(QStringLiteral(SHENBAO_DOWNLOAD_URL)));
     // Created anew for every showing; freed once closed.
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size());

@@ -13,6 +13,7 @@
 #include "YJHelp.h"
 #include "YJProc.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -26,12 +27,15 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 TFrmMain *FrmMain = nullptr;
 
 TFrmMain::TFrmMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrmMain)
 {
     ui->setupUi(this);
+    // The download address is a setting of the build (SHENBAO_DOWNLOAD_URL).
+    ui->StatusPanel2->setText(ui->StatusPanel2->text().arg(QStringLiteral(SHENBAO_DOWNLOAD_URL)));
     // Where the window stands when the user restores it from maximised; the layout keeps its
     // size but a top-level window's place has to be given here.
     move(185, 109);
@@ -192,7 +196,60 @@ void TFrmMain::OpenDataFile(const QString &fileName)
         Prompt::Message(QStringLiteral("该文件类型不匹配，凭重新选取"));
         return;
     }
+    // The file is open already: its window comes to the front, nothing is asked or read again.
+    if (TEABaseForm *open = kind->current()) {
+        const QFileInfo wanted(fileName);
+        const QFileInfo shown(open->DocumentFileName());
+        if (!open->DocumentFileName().isEmpty() && shown.exists() && wanted.canonicalFilePath() == shown.canonicalFilePath()) {
+            ui->MDIClient->setActiveSubWindow(open);
+            return;
+        }
+    }
     OpenFileAs(*kind, fileName);
+}
+
+void TFrmMain::NewFormOfKind(const QString &name)
+{
+    const TKindInfo *kind = FindKind(name);
+    if (!kind)
+        throw EError(QStringLiteral("未知的申请表类型：") + name);
+    NewForm(kind->className.toLatin1().constData());
+}
+
+void TFrmMain::HandleRequests(const QList<TRequest> &requests, bool toFront)
+{
+    m_pendingRequests += requests;
+    m_toFront = m_toFront || toFront;
+    HandlePendingRequests();
+}
+
+void TFrmMain::HandlePendingRequests()
+{
+    // Not under a message, a question or the preview: they wait until it is closed.
+    if (QApplication::activeModalWidget()) {
+        if (!m_requestsWaiting) {
+            m_requestsWaiting = true;
+            QTimer::singleShot(200, this, [this] {
+                m_requestsWaiting = false;
+                HandlePendingRequests();
+            });
+        }
+        return;
+    }
+    const QList<TRequest> requests = std::exchange(m_pendingRequests, {});
+    if (std::exchange(m_toFront, false)) {
+        if (isMinimized())
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        show();
+        raise();
+        activateWindow();
+    }
+    for (const TRequest &request : requests) {
+        if (request.verb == QLatin1String("new"))
+            Guarded([&] { NewFormOfKind(request.argument); });
+        else if (request.verb == QLatin1String("open"))
+            Guarded([&] { OpenDataFile(request.argument); });
+    }
 }
 
 void TFrmMain::OpenDataFiles(const QStringList &fileNames)

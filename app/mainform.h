@@ -3,6 +3,8 @@
 // open commands of every form kind, save backup and save-and-print of the active form, help,
 // About and quitting.
 
+#include "Instance.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -19,6 +21,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
 struct TKindInfo;
+struct TRequest;
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -62,6 +65,14 @@ public:
     void OpenDataFile(const QString &fileName);
     // Opens each file in turn, every one under the default error handler.
     void OpenDataFiles(const QStringList &fileNames);
+    // The new-form operation of a kind named by its tag, class or unit, as the kind's new
+    // operation (N2Click and the others) runs it. Raises EError for a name that is no kind.
+    void NewFormOfKind(const QString &name);
+    // Requests from the command line or handed over by another start, in their order: "new" a
+    // kind, "open" a data file (a file already open in its kind's window comes to the front);
+    // each under the default error handler. With toFront the window comes to the front first.
+    // While a modal window is open they wait until it is closed.
+    void HandleRequests(const QList<TRequest> &requests, bool toFront);
 
     // Offers the forms that a program which ended without saving them left as recovery copies,
     // once: restored, each opens in a window of its kind, marked as modified, with its code;
@@ -95,7 +106,12 @@ private:
     void SetUpPictures();
     void SetUpToolBar();
 
+    void HandlePendingRequests();
+
     std::unique_ptr<Ui::TFrmMain> ui;
+    QList<TRequest> m_pendingRequests;
+    bool m_toFront = false;
+    bool m_requestsWaiting = false;
 };
 
 // The one main window.

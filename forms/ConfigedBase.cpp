@@ -254,7 +254,7 @@ QString TEABaseForm::DataFileName() const
     const QString productName = TextOf(ProductNameEdit);
     const QString code = TextOf(VerifyCodeEdit);
     if (HasForbiddenFileNameChar(productName))
-        throw EError(QStringLiteral("产品名称“") + productName
+        throw EError(ProductNameLabel() + QStringLiteral("“") + productName
                      + QStringLiteral("”中含有文件名不能使用的字符（\\ / : * ? \" < > | 或控制字符），"
                                       "无法保存数据文件，请修改后再保存！"));
     if (HasForbiddenFileNameChar(code))
@@ -265,15 +265,21 @@ QString TEABaseForm::DataFileName() const
            + QStringLiteral(".qx");
 }
 
+QString TEABaseForm::ProductNameLabel() const
+{
+    // The field the data file's name comes from, by its label on the window: 企业名称 in the
+    // reports kind.
+    const QString label = ProductNameEdit ? FieldLabelOf(ProductNameEdit) : QString();
+    return label.isEmpty() ? QStringLiteral("产品名称") : label;
+}
+
 void TEABaseForm::CheckFileNameLength(const QString &productName, const QString &code) const
 {
     const QString fixed = KindTag + QLatin1Char('_') + code + QStringLiteral(".qx");
     const qsizetype fixedLength = FileNameLength(fixed);
     if (fixedLength + FileNameLength(productName) <= kMaxFileNameLength)
         return;
-    QString label = ProductNameEdit ? FieldLabelOf(ProductNameEdit) : QString();
-    if (label.isEmpty())
-        label = QStringLiteral("产品名称");
+    const QString label = ProductNameLabel();
     const qsizetype room = std::max<qsizetype>(0, kMaxFileNameLength - fixedLength);
     throw EError(QStringLiteral("%1太长（%2个字），数据文件的名字将超出文件系统允许的长度，无法保存数据文件。"
                                 "%1最多可有%3个汉字（或%4个字母、数字），请修改后再保存！")

@@ -105,6 +105,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The label of the product-name control, "产品名称" when it has none.
+    QString ProductNameLabel() const;
     // Refuses a product name that makes the data file's name longer than file systems take,
     // naming the field by its label and saying how long it may be.
     void CheckFileNameLength(const QString &productName, const QString &code) const;

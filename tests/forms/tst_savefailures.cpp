@@ -152,6 +152,27 @@ private Q_SLOTS:
                              + label + QStringLiteral("最多可有79个汉字（或237个字母、数字），请修改后再保存！")});
         QCOMPARE(DataFolderNames(), before);
     }
+
+    // The refusal of a character that no file name may hold names the field the name comes from.
+    void forbiddenCharacterNamesTheField_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("变更") << "TFrmYPBCSQ" << QStringLiteral("产品名称");
+        QTest::newRow("其他") << "TFrmYPBCSQ_N" << QStringLiteral("企业名称");
+    }
+    void forbiddenCharacterNamesTheField()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, label);
+        NewForm(className.toLatin1().constData(), QStringLiteral("Corp/Ltd"));
+        const QStringList before = DataFolderNames();
+        Command("mnuSaveNoExit")->trigger();
+        QCOMPARE(prompter->Messages.size(), 1);
+        QVERIFY2(prompter->Messages.first().startsWith(label + QStringLiteral("“Corp/Ltd”中含有文件名不能使用的字符")),
+                 qPrintable(prompter->Messages.first()));
+        QCOMPARE(DataFolderNames(), before);
+    }
 };
 
 QTEST_MAIN(TestSaveFailures)

@@ -209,9 +209,13 @@ private Q_SLOTS:
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QMap<QString, QString> keys;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        // The keys of the main group; the actions' groups follow it.
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("[Desktop Action ")))
+                break;
             if (line.contains(QLatin1Char('=')))
                 keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        }
         QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("电子申报"));
         QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("shenbao %F"));
         QVERIFY(keys.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(QStringLiteral("application/x-shenbao")));
