@@ -68,6 +68,12 @@ class TestInstall : public QObject {
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("shenbaoprobe"));
         env.insert(QStringLiteral("SHENBAO_PROBE"), steps);
         env.insert(QStringLiteral("HOME"), home);
+        // A runtime folder of its own: the program serves its socket there, apart from any
+        // program the user runs.
+        const QString runtime = QDir(home).filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         // Dates in the data files are read in the Chinese short date format.
         env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
