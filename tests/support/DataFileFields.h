@@ -1,11 +1,12 @@
 #pragma once
 // A data file's fields as the file holds them, read and changed with libxml2 (which honours the
 // file's encoding declaration) apart from the program's own document model, so that a test sees
-// what was really written.
+// what was really written; and the lists a definition file gives its combo boxes.
 
 #include <QFile>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -67,6 +68,35 @@ inline bool SetFieldValue(const QString &path, const QString &field, const QStri
     const bool saved = found && xmlSaveFile(QFile::encodeName(path).constData(), doc) > 0;
     xmlFreeDoc(doc);
     return saved;
+}
+
+// The list that a definition file gives each combo box, by the combo box's name.
+inline QHash<QString, QStringList> ComboLists(const QString &definitionFile)
+{
+    QHash<QString, QStringList> lists;
+    xmlDoc *doc = xmlReadFile(QFile::encodeName(definitionFile).constData(), nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        return lists;
+    auto text = [](xmlNode *node, const char *attr) {
+        xmlChar *v = xmlGetProp(node, reinterpret_cast<const xmlChar *>(attr));
+        const QString s = v ? QString::fromUtf8(reinterpret_cast<const char *>(v)) : QString();
+        xmlFree(v);
+        return s;
+    };
+    for (xmlNode *section = xmlDocGetRootElement(doc)->children; section; section = section->next) {
+        if (section->type != XML_ELEMENT_NODE || qstrcmp(reinterpret_cast<const char *>(section->name), "ui-data"))
+            continue;
+        for (xmlNode *entry = section->children; entry; entry = entry->next) {
+            if (entry->type != XML_ELEMENT_NODE || text(entry, "type") != QLatin1String("ComboBox"))
+                continue;
+            for (xmlNode *item = entry->children; item; item = item->next)
+                if (item->type == XML_ELEMENT_NODE)
+                    lists[text(entry, "name")] << text(item, "key");
+        }
+    }
+    xmlFreeDoc(doc);
+    return lists;
 }
 
 }  // namespace kindfixture

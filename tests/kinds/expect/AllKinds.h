@@ -21,3 +21,17 @@ inline const TKindExpect &ExpectOf(const QString &className)
             return *kind;
     qFatal("no expectations for %s", qPrintable(className));
 }
+
+// The controls and cases of a window class; a class that is no kind ends the test run.
+inline const TKindTable &TableOf(const QString &className)
+{
+    using Table = const TKindTable &(*)();
+    static const QList<QPair<const char *, Table>> tables = {
+        {"TFrmYPZCSQ", &KindTableYPZCSQ},       {"TFrmYPZCSQ_JK", &KindTableYPZCSQ_JK},
+        {"TFrmYPBCSQ", &KindTableYPBCSQ},       {"TFrmYPBCSQ_JK", &KindTableYPBCSQ_JK},
+        {"TFrmYPZZCSQ", &KindTableYPZZCSQ},     {"TFrmYPBCSQ_N", &KindTableYPBCSQ_N}};
+    for (const auto &[name, table] : tables)
+        if (className == QLatin1String(name))
+            return table();
+    qFatal("no kind table for %s", qPrintable(className));
+}
