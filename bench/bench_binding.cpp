@@ -115,9 +115,11 @@ void BM_LoadApplyCollectSave(benchmark::State &state)
     perEntry(state, n);
 }
 
+// A data file holds at most 10,000 elements: two per entry and five around them, so 4,995 entries
+// is the most a file may hold.
 void sizes(benchmark::internal::Benchmark *b)
 {
-    b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+    b->Arg(100)->Arg(1000)->Arg(4995)->Unit(benchmark::kMillisecond);
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
-// Printing to PDF: exporting filled data files through shenbao-pdf's batch form ("-o FOLDER
-// FILE.qx...", one process) against one process per file, as the time per file for 1, 20 and 100
-// files; and preparing a page whose one-line box holds a short text against one holding 1 MB.
+// Printing to PDF with shenbao-pdf, in one run: one blank form of each kind (CPU, peak memory); the
+// CPU and time per file of 1, 100 and 1,000 filled files, a batch on one core (-j 1) and on every
+// core, beside the toolkit's floor on the same files; and preparing a page whose one-line box
+// holds a short text against one holding 1 MB. CPU and memory are the processes' own figures
+// (wait4), workers included, so that other work on the machine does not count.
 #include "frReport.h"
 
 #include <QApplication>
@@ -12,6 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "QtBenchmarkMain.h"
 
 namespace {
@@ -20,61 +31,150 @@ QString tool()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/shenbao-pdf");
 }
 
+// The toolkit's floor: a program drawing the same pages with Qt alone, named by SHENBAO_FLOOR
+// (built from its own source outside the project); its benchmarks are skipped without it.
+QString floorTool()
+{
+    return qEnvironmentVariable("SHENBAO_FLOOR");
+}
+
 // n copies of a filled data file, each under its own name.
 QStringList filledFiles(const QTemporaryDir &dir, int n)
 {
     QStringList files;
     for (int i = 0; i < n; ++i) {
-        const QString path = dir.filePath(QStringLiteral("注册%1.qx").arg(i, 3, 10, QLatin1Char('0')));
+        const QString path = dir.filePath(QStringLiteral("注册%1.qx").arg(i, 4, 10, QLatin1Char('0')));
         QFile::copy(QStringLiteral(SHENBAO_FILLED_FILE), path);
         files << path;
     }
     return files;
 }
 
-bool run(const QStringList &args)
+// What one run of a program cost: CPU (user and system) and the peak resident memory of the
+// largest of its processes, its worker processes counted, and the time it took.
+struct TRunCost {
+    bool ok = false;
+    double cpuMs = 0;
+    double peakMb = 0;
+    double wallMs = 0;
+};
+
+TRunCost run(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(tool(), args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    std::vector<QByteArray> bytes{QFile::encodeName(program)};
+    for (const QString &a : args)
+        bytes.push_back(QFile::encodeName(a));
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    TRunCost cost;
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid)
+        return cost;
+    cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
+    // wait4 counts the children the program waited for (the workers) with the program itself.
+    cost.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    cost.peakMb = double(usage.ru_maxrss) / 1024;
+    cost.ok = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
+    return cost;
 }
 
-// Times one export of n files per iteration, the whole run, as the time per file.
-template <class Export>
-void timeExports(benchmark::State &state, Export exportFiles)
+// CPU per file of the floor's batches, by number of files, for the ratios of the same run.
+std::map<int, double> &floorCpuPerFile()
 {
-    const int n = int(state.range(0));
+    static std::map<int, double> figures;
+    return figures;
+}
+
+void report(benchmark::State &state, const TRunCost &total, int n, int iterations)
+{
+    state.counters["cpu_ms_per_file"] = total.cpuMs / n / iterations;
+    state.counters["wall_ms_per_file"] = total.wallMs / n / iterations;
+    state.counters["peak_MB"] = total.peakMb;
+}
+
+// Runs the program once per iteration on n filled files; args makes its arguments.
+template <class Args>
+TRunCost timeRuns(benchmark::State &state, const QString &program, int n, Args args)
+{
     QTemporaryDir dir;
     const QStringList files = filledFiles(dir, n);
-    qint64 total = 0;
+    TRunCost total;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!exportFiles(dir, files))
-            state.SkipWithError("shenbao-pdf failed");
-        const qint64 ns = timer.nsecsElapsed();
-        total += ns;
-        state.SetIterationTime(double(ns) / 1e9);
+        const TRunCost cost = run(program, args(dir, files));
+        if (!cost.ok)
+            state.SkipWithError("the export failed");
+        total.cpuMs += cost.cpuMs;
+        total.wallMs += cost.wallMs;
+        total.peakMb = std::max(total.peakMb, cost.peakMb);
+        state.SetIterationTime(cost.wallMs / 1e3);
     }
-    state.counters["ms_per_file"] = double(total) / 1e6 / n / double(state.iterations());
+    report(state, total, n, int(state.iterations()));
+    return total;
 }
 
-void BM_ExportBatch(benchmark::State &state)
+// One blank form of each kind (its definition file), one process: what a single export costs.
+void BM_ExportOneFilePerKind(benchmark::State &state, const QString &definition)
 {
-    timeExports(state, [](const QTemporaryDir &dir, const QStringList &files) {
-        return run(QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("out"))} + files);
-    });
+    QTemporaryDir dir;
+    TRunCost total;
+    for (auto _ : state) {
+        const TRunCost cost = run(tool(), {definition, dir.filePath(QStringLiteral("out.pdf"))});
+        if (!cost.ok)
+            state.SkipWithError("the export failed");
+        total.cpuMs += cost.cpuMs;
+        total.wallMs += cost.wallMs;
+        total.peakMb = std::max(total.peakMb, cost.peakMb);
+        state.SetIterationTime(cost.wallMs / 1e3);
+    }
+    report(state, total, 1, int(state.iterations()));
 }
 
-void BM_ExportProcessPerFile(benchmark::State &state)
+// The floor on n filled files in one process (n = 1: "floor IN OUT").
+void BM_Floor(benchmark::State &state)
 {
-    timeExports(state, [](const QTemporaryDir &, const QStringList &files) {
-        bool ok = true;
-        for (const QString &file : files)
-            ok = run({file, file.chopped(3) + QStringLiteral(".pdf")}) && ok;
-        return ok;
+    const int n = int(state.range(0));
+    if (floorTool().isEmpty()) {
+        state.SkipWithError("SHENBAO_FLOOR names no floor program");
+        return;
+    }
+    const TRunCost total = timeRuns(state, floorTool(), n, [n](const QTemporaryDir &dir, const QStringList &files) {
+        return n == 1 ? QStringList{files.first(), dir.filePath(QStringLiteral("floor.pdf"))}
+                      : QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("floor"))} + files;
     });
+    floorCpuPerFile()[n] = total.cpuMs / n / double(state.iterations());
+}
+
+// shenbao-pdf on n filled files: one file as "IN OUT", more through "-j JOBS -o FOLDER"
+// (jobs 0: the default, a worker per core). Beside the floor of the same number of files.
+void BM_Export(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const int jobs = int(state.range(1));
+    const TRunCost total = timeRuns(state, tool(), n, [n, jobs](const QTemporaryDir &dir, const QStringList &files) {
+        if (n == 1)
+            return QStringList{files.first(), dir.filePath(QStringLiteral("one.pdf"))};
+        QStringList args{QStringLiteral("-o"), dir.filePath(QStringLiteral("out"))};
+        if (jobs > 0)
+            args = QStringList{QStringLiteral("-j"), QString::number(jobs)} + args;
+        return args + files;
+    });
+    const auto floor = floorCpuPerFile().find(n);
+    if (floor != floorCpuPerFile().end() && floor->second > 0)
+        state.counters["cpu_x_floor"] = total.cpuMs / n / double(state.iterations()) / floor->second;
+    state.SetLabel(n == 1 ? "one file" : jobs == 0 ? "a worker per core" : QStringLiteral("-j %1").arg(jobs).toStdString());
 }
 
 // A one-line box: what preparing costs must not grow with the text.
@@ -91,8 +191,31 @@ void BM_PrepareOneLineBox(benchmark::State &state)
 }
 }  // namespace
 
-BENCHMARK(BM_ExportBatch)->Arg(1)->Arg(20)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportProcessPerFile)->Arg(1)->Arg(20)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// The floor first, so that each export beside it gives its ratio. Per file at 1, 100 and 1,000
+// files; the batch of 100 on one core and on every core; the peak memory over 1,000 files in one
+// process.
+BENCHMARK(BM_Floor)->Arg(1)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)
+    ->Args({1, 1})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareOneLineBox)->Arg(10)->Arg(512 * 1024)->Unit(benchmark::kMicrosecond);
 
-SHENBAO_BENCHMARK_MAIN()
+// One benchmark per kind: the definition files beside the program.
+void registerKinds()
+{
+    const QDir sys(QCoreApplication::applicationDirPath() + QStringLiteral("/sys"));
+    for (const QString &name : sys.entryList({QStringLiteral("APPF*.xml")}, QDir::Files, QDir::Name))
+        benchmark::RegisterBenchmark(("BM_ExportOneFilePerKind/" + name.toStdString()).c_str(), BM_ExportOneFilePerKind,
+                                     sys.filePath(name))
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+}
+
+SHENBAO_BENCHMARK_MAIN_WITH(registerKinds())

@@ -387,6 +387,94 @@ private Q_SLOTS:
         QCOMPARE(pdfPages(out.filePath(QStringLiteral("YPZCSQ_filled.pdf"))), 2);
     }
 
+    // The files of a batch shared among processes: the same PDFs, the same lines in the order of
+    // the files, the same status as one after another in one process; a file that fails in the
+    // middle is named and skipped, and of two files with one name only the first is written.
+    void parallelBatchMatchesOneProcess_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<int>("status");
+        QTest::newRow("failures in the middle")
+            << QStringList() << QStringList{data("YPZCSQ_filled.qx"), data("malformed.qx"), data("YPZCSQ_clipped.qx"),
+                                            data("no such file.qx"), data("change_form.qx"), data("unknown_kind.qx")}
+            << 1;
+        QTest::newRow("two files of one name")
+            << QStringList() << QStringList{data("malformed.qx"), data("change_form.qx"), QStringLiteral(SHENBAO_TEST_DATA "/../reports/data/YPZCSQ_filled.qx"),
+                                            data("YPZCSQ_filled.qx")}
+            << 1;
+        QTest::newRow("strict") << QStringList{QStringLiteral("--strict")}
+                                << QStringList{data("YPZCSQ_filled.qx"), data("YPZCSQ_clipped.qx"), data("change_form.qx")} << 3;
+        QTest::newRow("all good") << QStringList() << QStringList{data("change_form.qx"), data("YPZCSQ_filled.qx")} << 0;
+    }
+    void parallelBatchMatchesOneProcess()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, inputs);
+        QFETCH(int, status);
+        QTemporaryDir one, two;
+        const Run serial = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"), one.path()} + inputs);
+        const Run parallel = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"), two.path()} + inputs);
+        QCOMPARE(serial.status, status);
+        QCOMPARE(parallel.status, status);
+        QStringList lines = parallel.errLines;
+        lines.replaceInStrings(two.path(), one.path());
+        QCOMPARE(lines, serial.errLines);
+        const QStringList written = QDir(one.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(QDir(two.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+        QVERIFY(!written.isEmpty());
+        for (const QString &name : written) {
+            QCOMPARE(pdfPages(two.filePath(name)), pdfPages(one.filePath(name)));
+            for (int page = 1; page <= pdfPages(one.filePath(name)); ++page)
+                QCOMPARE(pdfText(two.filePath(name), page), pdfText(one.filePath(name), page));
+        }
+    }
+
+    // Files printed one after another in one process: a value of one file never prints in the
+    // next, whether the next leaves the field empty or lacks it altogether.
+    void noValueReachesTheNextFile_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");   // as printed
+        QTest::addColumn<bool>("absent");    // the next file lacks the field, rather than leaving it empty
+        QTest::newRow("line, empty") << "HerbNameChinese" << "当归" << false;
+        QTest::newRow("line, absent") << "HerbNameChinese" << "当归" << true;
+        QTest::newRow("approval number, empty") << "ApprovalNo" << "[2026]进字第0042号" << false;
+        QTest::newRow("storage, absent") << "StorageLocation" << "外高桥保税区" << true;
+        QTest::newRow("Latin, empty") << "Exporter" << "KoreaHerbalTrading" << false;
+    }
+    void noValueReachesTheNextFile()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, absent);
+        QFile filled(data("YPZCSQ_filled.qx"));
+        QVERIFY(filled.open(QIODevice::ReadOnly));
+        QByteArray bytes = filled.readAll();
+        const QRegularExpression entry(QStringLiteral("<field name=\"%1\" value=\"[^\"]*\"/>").arg(field));
+        QString text = QString::fromLatin1(bytes);  // the field's name and markup are ASCII
+        QVERIFY(text.contains(entry));
+        text.replace(entry, absent ? QString() : QStringLiteral("<field name=\"%1\" value=\"\"/>").arg(field));
+        QTemporaryDir work, out;
+        const QString first = work.filePath(QStringLiteral("a_first.qx"));
+        const QString next = work.filePath(QStringLiteral("b_next.qx"));
+        QVERIFY(QFile::copy(data("YPZCSQ_filled.qx"), first));
+        {
+            QFile f(next);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toLatin1());
+        }
+        const Run r = runTool({QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"), out.path(), first, next});
+        QCOMPARE(r.status, 0);
+        const QString printedFirst = pdfText(out.filePath(QStringLiteral("a_first.pdf")), 1);
+        if (printedFirst.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY2(printedFirst.contains(value), qPrintable(printedFirst));
+        const QString printedNext = pdfText(out.filePath(QStringLiteral("b_next.pdf")), 1);
+        QVERIFY(printedNext.contains(QStringLiteral("1A2B3C4D")));
+        QVERIFY2(!printedNext.contains(value), qPrintable(printedNext));
+    }
+
     void batchIntoAFolderThatCannotBeWritten()
     {
         QTemporaryDir out;
@@ -407,6 +495,10 @@ private Q_SLOTS:
         QTest::newRow("one file") << QStringList{data("YPZCSQ_filled.qx")};
         QTest::newRow("proof without output") << QStringList{QStringLiteral("--proof"), QStringLiteral("注册")};
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--draft"), data("YPZCSQ_filled.qx")};
+        QTest::newRow("no count of processes") << QStringList{QStringLiteral("-j"), QStringLiteral("0"), QStringLiteral("-o"),
+                                                              dir.path(), data("YPZCSQ_filled.qx")};
+        QTest::newRow("count not a number") << QStringList{QStringLiteral("-j"), QStringLiteral("two"), QStringLiteral("-o"),
+                                                           dir.path(), data("YPZCSQ_filled.qx")};
     }
     void wrongArguments()
     {
@@ -414,7 +506,7 @@ private Q_SLOTS:
         const Run r = runTool(args);
         QCOMPARE(r.status, 2);
         QCOMPARE(r.errLines, QStringList{QStringLiteral(
-                                 "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] -o 文件夹 FILE.qx... 或 "
+                                 "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] [-j 进程数] -o 文件夹 FILE.qx... 或 "
                                  "shenbao-pdf --proof 种类 OUTPUT.pdf")});
     }
 
