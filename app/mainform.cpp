@@ -154,9 +154,19 @@ QString TFrmMain::OpenDialogFilter()
     return QStringLiteral("医疗器械出口证明申请表报盘文件(*.qx)");
 }
 
-void TFrmMain::NewForm(const char *className)
+void TFrmMain::KindOperation(const QString &operation)
 {
-    const TKindInfo &kind = KindOfClass(QString::fromLatin1(className));
+    const TKindInfo *kind = KindOfOperation(operation);
+    if (!kind)
+        throw EError(QStringLiteral("未知的操作：") + operation);
+    if (operation == kind->newOperation)
+        NewForm(*kind);
+    else
+        OpenForm(*kind);
+}
+
+void TFrmMain::NewForm(const TKindInfo &kind)
+{
     if (TEABaseForm *open = kind.current())
         if (!open->ConfirmDiscard())
             return;
@@ -164,9 +174,8 @@ void TFrmMain::NewForm(const char *className)
     form->NewApplication();
 }
 
-void TFrmMain::OpenForm(const char *className)
+void TFrmMain::OpenForm(const TKindInfo &kind)
 {
-    const TKindInfo &kind = KindOfClass(QString::fromLatin1(className));
     // The dialog, preset with the kind tag, comes before the question: cancelling it never asks
     // anything.
     const QString fileName = Prompt::OpenFile(kind.kindTag, OpenDialogFilter(), OpenDialogInitialDir());
@@ -289,18 +298,19 @@ void TFrmMain::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, files] { OpenDataFiles(files); });
 }
 
-void TFrmMain::N2Click(QObject *) { NewForm("TFrmYPZCSQ"); }
-void TFrmMain::N6Click(QObject *) { OpenForm("TFrmYPZCSQ"); }
-void TFrmMain::N3Click(QObject *) { NewForm("TFrmYPBCSQ"); }
-void TFrmMain::N5Click(QObject *) { OpenForm("TFrmYPBCSQ"); }
-void TFrmMain::N12Click(QObject *) { NewForm("TFrmYPZCSQ_JK"); }
-void TFrmMain::N14Click(QObject *) { OpenForm("TFrmYPZCSQ_JK"); }
-void TFrmMain::N13Click(QObject *) { NewForm("TFrmYPBCSQ_JK"); }
-void TFrmMain::N16Click(QObject *) { OpenForm("TFrmYPBCSQ_JK"); }
-void TFrmMain::N4Click(QObject *) { NewForm("TFrmYPZZCSQ"); }
-void TFrmMain::N7Click(QObject *) { OpenForm("TFrmYPZZCSQ"); }
-void TFrmMain::N_NClick(QObject *) { NewForm("TFrmYPBCSQ_N"); }
-void TFrmMain::N17Click(QObject *) { OpenForm("TFrmYPBCSQ_N"); }
+// The new and open operations of the kinds, under the names the catalogue gives them.
+void TFrmMain::N2Click(QObject *) { KindOperation(QStringLiteral("N2Click")); }
+void TFrmMain::N6Click(QObject *) { KindOperation(QStringLiteral("N6Click")); }
+void TFrmMain::N3Click(QObject *) { KindOperation(QStringLiteral("N3Click")); }
+void TFrmMain::N5Click(QObject *) { KindOperation(QStringLiteral("N5Click")); }
+void TFrmMain::N12Click(QObject *) { KindOperation(QStringLiteral("N12Click")); }
+void TFrmMain::N14Click(QObject *) { KindOperation(QStringLiteral("N14Click")); }
+void TFrmMain::N13Click(QObject *) { KindOperation(QStringLiteral("N13Click")); }
+void TFrmMain::N16Click(QObject *) { KindOperation(QStringLiteral("N16Click")); }
+void TFrmMain::N4Click(QObject *) { KindOperation(QStringLiteral("N4Click")); }
+void TFrmMain::N7Click(QObject *) { KindOperation(QStringLiteral("N7Click")); }
+void TFrmMain::N_NClick(QObject *) { KindOperation(QStringLiteral("N_NClick")); }
+void TFrmMain::N17Click(QObject *) { KindOperation(QStringLiteral("N17Click")); }
 
 void TFrmMain::SaveActive(bool andPrint)
 {

@@ -43,7 +43,7 @@ public:
     // The open dialog's single filter entry.
     static QString OpenDialogFilter();
 
-    // New and open operations, one pair per form kind.
+    // New and open operations, one pair per form kind, each the kind operation of its name.
     void N2Click(QObject *Sender);
     void N6Click(QObject *Sender);
     void N3Click(QObject *Sender);
@@ -56,6 +56,11 @@ public:
     void N7Click(QObject *Sender);
     void N_NClick(QObject *Sender);
     void N17Click(QObject *Sender);
+    // The catalogue row's new-form or open-file operation of that name ("N2Click"): the new one
+    // asks to discard an open window of the kind, then starts a blank form; the open one runs the
+    // open dialog preset with the kind tag, then opens the chosen file the same way. Raises
+    // EError for a name that no row gives.
+    void KindOperation(const QString &operation);
 
     // Opens a data file given from outside the program (command line, desktop, drop) in a window
     // of its kind, found by its config-type, through that kind's open path: the discard question
@@ -98,8 +103,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void NewForm(const char *className);
-    void OpenForm(const char *className);
+    void NewForm(const TKindInfo &kind);
+    void OpenForm(const TKindInfo &kind);
     // Steps 2 to 4 of a kind's open operation, once the file is chosen.
     void OpenFileAs(const TKindInfo &kind, const QString &fileName);
     void SaveActive(bool andPrint);

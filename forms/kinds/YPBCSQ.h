@@ -1,34 +1,19 @@
 #pragma once
-// TFrmYPBCSQ, the window of the medical-device change and re-issue application. Its layout comes
-// from YPBCSQ.ui; FormCreate stores the kind's values in TEABaseForm, which does all the work.
+// TFrmYPBCSQ, the window of the medical-device change and re-issue application.
+// Its layout is YPBCSQ.ui, its values its row in Kinds.cpp; TKindForm does the rest.
 
-#include "ConfigedBase.h"
-
-#include <memory>
+#include "KindForm.h"
 
 namespace Ui {
 class TFrmYPBCSQ;
 }
-class TfrReport;
 
-class TFrmYPBCSQ : public TEABaseForm {
+class TFrmYPBCSQ : public TKindForm<TFrmYPBCSQ, Ui::TFrmYPBCSQ> {
     Q_OBJECT
 public:
-    explicit TFrmYPBCSQ(QWidget *parent = nullptr);
-    ~TFrmYPBCSQ() override;
-
-    void FormCreate(QObject *sender);
-    void FormClose(QObject *sender, TCloseAction &action) override;
-    void FormBeforePrintDoc(QObject *sender, TfrReport *&PrnReport, QString &AttachStr);
-
-    // The window's controls, as laid out in YPBCSQ.ui.
-    Ui::TFrmYPBCSQ *Controls() const { return ui.get(); }
-
-    TfrReport *frReport1 = nullptr;
-
-private:
-    std::unique_ptr<Ui::TFrmYPBCSQ> ui;
+    using TKindForm::TKindForm;
 };
+extern template class TKindForm<TFrmYPBCSQ, Ui::TFrmYPBCSQ>;
 
 // The open window of the kind, nullptr while none is open.
 extern TFrmYPBCSQ *FrmYPBCSQ;

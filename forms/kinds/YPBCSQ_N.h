@@ -1,34 +1,19 @@
 #pragma once
-// TFrmYPBCSQ_N, the window of the application for reports of all kinds. Its layout comes from
-// YPBCSQ_N.ui; FormCreate stores the kind's values in TEABaseForm, which does all the work.
+// TFrmYPBCSQ_N, the window of the application for reports of all kinds.
+// Its layout is YPBCSQ_N.ui, its values its row in Kinds.cpp; TKindForm does the rest.
 
-#include "ConfigedBase.h"
-
-#include <memory>
+#include "KindForm.h"
 
 namespace Ui {
 class TFrmYPBCSQ_N;
 }
-class TfrReport;
 
-class TFrmYPBCSQ_N : public TEABaseForm {
+class TFrmYPBCSQ_N : public TKindForm<TFrmYPBCSQ_N, Ui::TFrmYPBCSQ_N> {
     Q_OBJECT
 public:
-    explicit TFrmYPBCSQ_N(QWidget *parent = nullptr);
-    ~TFrmYPBCSQ_N() override;
-
-    void FormCreate(QObject *sender);
-    void FormClose(QObject *sender, TCloseAction &action) override;
-    void FormBeforePrintDoc(QObject *sender, TfrReport *&PrnReport, QString &AttachStr);
-
-    // The window's controls, as laid out in YPBCSQ_N.ui.
-    Ui::TFrmYPBCSQ_N *Controls() const { return ui.get(); }
-
-    TfrReport *frReport1 = nullptr;
-
-private:
-    std::unique_ptr<Ui::TFrmYPBCSQ_N> ui;
+    using TKindForm::TKindForm;
 };
+extern template class TKindForm<TFrmYPBCSQ_N, Ui::TFrmYPBCSQ_N>;
 
 // The open window of the kind, nullptr while none is open.
 extern TFrmYPBCSQ_N *FrmYPBCSQ_N;

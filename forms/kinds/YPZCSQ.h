@@ -1,34 +1,19 @@
 #pragma once
-// TFrmYPZCSQ, the window of the import herbal-material inspection application. Its layout comes
-// from YPZCSQ.ui; FormCreate stores the kind's values in TEABaseForm, which does all the work.
+// TFrmYPZCSQ, the window of the import herbal-material inspection application.
+// Its layout is YPZCSQ.ui, its values its row in Kinds.cpp; TKindForm does the rest.
 
-#include "ConfigedBase.h"
-
-#include <memory>
+#include "KindForm.h"
 
 namespace Ui {
 class TFrmYPZCSQ;
 }
-class TfrReport;
 
-class TFrmYPZCSQ : public TEABaseForm {
+class TFrmYPZCSQ : public TKindForm<TFrmYPZCSQ, Ui::TFrmYPZCSQ> {
     Q_OBJECT
 public:
-    explicit TFrmYPZCSQ(QWidget *parent = nullptr);
-    ~TFrmYPZCSQ() override;
-
-    void FormCreate(QObject *sender);
-    void FormClose(QObject *sender, TCloseAction &action) override;
-    void FormBeforePrintDoc(QObject *sender, TfrReport *&PrnReport, QString &AttachStr);
-
-    // The window's controls, as laid out in YPZCSQ.ui.
-    Ui::TFrmYPZCSQ *Controls() const { return ui.get(); }
-
-    TfrReport *frReport1 = nullptr;
-
-private:
-    std::unique_ptr<Ui::TFrmYPZCSQ> ui;
+    using TKindForm::TKindForm;
 };
+extern template class TKindForm<TFrmYPZCSQ, Ui::TFrmYPZCSQ>;
 
 // The open window of the kind, nullptr while none is open.
 extern TFrmYPZCSQ *FrmYPZCSQ;

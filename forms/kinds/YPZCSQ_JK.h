@@ -1,34 +1,19 @@
 #pragma once
-// TFrmYPZCSQ_JK, the window of the clinical trial plan application. Its layout comes from
-// YPZCSQ_JK.ui; FormCreate stores the kind's values in TEABaseForm, which does all the work.
+// TFrmYPZCSQ_JK, the window of the clinical trial plan application.
+// Its layout is YPZCSQ_JK.ui, its values its row in Kinds.cpp; TKindForm does the rest.
 
-#include "ConfigedBase.h"
-
-#include <memory>
+#include "KindForm.h"
 
 namespace Ui {
 class TFrmYPZCSQ_JK;
 }
-class TfrReport;
 
-class TFrmYPZCSQ_JK : public TEABaseForm {
+class TFrmYPZCSQ_JK : public TKindForm<TFrmYPZCSQ_JK, Ui::TFrmYPZCSQ_JK> {
     Q_OBJECT
 public:
-    explicit TFrmYPZCSQ_JK(QWidget *parent = nullptr);
-    ~TFrmYPZCSQ_JK() override;
-
-    void FormCreate(QObject *sender);
-    void FormClose(QObject *sender, TCloseAction &action) override;
-    void FormBeforePrintDoc(QObject *sender, TfrReport *&PrnReport, QString &AttachStr);
-
-    // The window's controls, as laid out in YPZCSQ_JK.ui.
-    Ui::TFrmYPZCSQ_JK *Controls() const { return ui.get(); }
-
-    TfrReport *frReport1 = nullptr;
-
-private:
-    std::unique_ptr<Ui::TFrmYPZCSQ_JK> ui;
+    using TKindForm::TKindForm;
 };
+extern template class TKindForm<TFrmYPZCSQ_JK, Ui::TFrmYPZCSQ_JK>;
 
 // The open window of the kind, nullptr while none is open.
 extern TFrmYPZCSQ_JK *FrmYPZCSQ_JK;

@@ -1,35 +1,19 @@
 #pragma once
-// TFrmYPZZCSQ, the window of the application for exemption from independent testing. Its layout
-// comes from YPZZCSQ.ui; FormCreate stores the kind's values in TEABaseForm, which does all the
-// work.
+// TFrmYPZZCSQ, the window of the application for exemption from independent testing.
+// Its layout is YPZZCSQ.ui, its values its row in Kinds.cpp; TKindForm does the rest.
 
-#include "ConfigedBase.h"
-
-#include <memory>
+#include "KindForm.h"
 
 namespace Ui {
 class TFrmYPZZCSQ;
 }
-class TfrReport;
 
-class TFrmYPZZCSQ : public TEABaseForm {
+class TFrmYPZZCSQ : public TKindForm<TFrmYPZZCSQ, Ui::TFrmYPZZCSQ> {
     Q_OBJECT
 public:
-    explicit TFrmYPZZCSQ(QWidget *parent = nullptr);
-    ~TFrmYPZZCSQ() override;
-
-    void FormCreate(QObject *sender);
-    void FormClose(QObject *sender, TCloseAction &action) override;
-    void FormBeforePrintDoc(QObject *sender, TfrReport *&PrnReport, QString &AttachStr);
-
-    // The window's controls, as laid out in YPZZCSQ.ui.
-    Ui::TFrmYPZZCSQ *Controls() const { return ui.get(); }
-
-    TfrReport *frReport1 = nullptr;
-
-private:
-    std::unique_ptr<Ui::TFrmYPZZCSQ> ui;
+    using TKindForm::TKindForm;
 };
+extern template class TKindForm<TFrmYPZZCSQ, Ui::TFrmYPZZCSQ>;
 
 // The open window of the kind, nullptr while none is open.
 extern TFrmYPZZCSQ *FrmYPZZCSQ;

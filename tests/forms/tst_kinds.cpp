@@ -77,6 +77,28 @@ private Q_SLOTS:
                                      "TFrmYPZZCSQ", "TFrmYPBCSQ_N"}));
     }
 
+    // The main window runs an operation by its name: each name leads back to its own row, and no
+    // two rows share one (the second kind would never be reached).
+    void operationNames_data() { AddKindRows(); }
+    void operationNames()
+    {
+        QFETCH(QString, className);
+        const TKindInfo &kind = Kind(className);
+        QVERIFY(!kind.newOperation.isEmpty());
+        QVERIFY(kind.newOperation != kind.openOperation);
+        QCOMPARE(KindOfOperation(kind.newOperation), &kind);
+        QCOMPARE(KindOfOperation(kind.openOperation), &kind);
+        for (const TKindInfo &other : AllKinds()) {
+            if (&other == &kind)
+                continue;
+            const QStringList theirs{other.newOperation, other.openOperation};
+            QVERIFY2(!theirs.contains(kind.newOperation), qPrintable(other.className));
+            QVERIFY2(!theirs.contains(kind.openOperation), qPrintable(other.className));
+        }
+    }
+
+    void unknownOperation() { QCOMPARE(KindOfOperation(QStringLiteral("N99Click")), nullptr); }
+
     void formCreateValues_data() { AddKindRows(); }
     void formCreateValues()
     {
