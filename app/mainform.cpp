@@ -222,7 +222,7 @@ void TFrmMain::NewFormOfKind(const QString &name)
     const TKindInfo *kind = FindKind(name);
     if (!kind)
         throw EError(QStringLiteral("未知的申请表类型：") + name);
-    NewForm(kind->className.toLatin1().constData());
+    NewForm(*kind);
 }
 
 void TFrmMain::HandleRequests(const QList<TRequest> &requests, bool toFront)
