@@ -7,6 +7,7 @@
 #include "ConfigedBase.h"
 #include "Instance.h"
 #include "Kinds.h"
+#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "mainform.h"
 
@@ -99,9 +100,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QMdiSubWindow *child : main->MDIChildren())
-            if (auto *form = qobject_cast<TEABaseForm *>(child))
-                form->SkipCloseQuery = true;
+        kindfixture::CloseAllForms();
         main.reset();
         FrmMain = nullptr;
         QCOMPARE(prompter->Unexpected, QStringList());

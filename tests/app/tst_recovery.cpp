@@ -9,6 +9,7 @@
 #include "ConfigedBase.h"
 #include "Kinds.h"
 #include "Recovery.h"
+#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "UIHelper.h"
 #include "mainform.h"
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(Copies(m_folder).size(), 2);
         QVERIFY(TRecovery::LeftBehind().isEmpty());
         QVERIFY(prompter.Messages.isEmpty());
-        CloseAllForms(prompter);
+        kindfixture::CloseAllForms();
     }
 
     void declinedCopiesAreRemoved()
@@ -259,7 +260,7 @@ private slots:
         QVERIFY(Copies(m_folder).isEmpty());
         if (how == QLatin1String("save"))
             QVERIFY(!form->isWindowModified());
-        CloseAllForms(prompter);
+        kindfixture::CloseAllForms();
     }
 
     // A copy that is no sound document (not XML, beyond a data file's limits, of no kind, a
@@ -293,19 +294,6 @@ private:
         m_main = std::make_unique<TFrmMain>();
         FrmMain = m_main.get();
         m_main->show();
-    }
-
-    void CloseAllForms(TScriptedPrompter &prompter)
-    {
-        if (!m_main)
-            return;
-        for (QMdiSubWindow *child : m_main->MDIChildren()) {
-            if (auto *form = qobject_cast<TEABaseForm *>(child))
-                form->SkipCloseQuery = true;
-            child->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Q_UNUSED(prompter);
     }
 
     std::unique_ptr<QTemporaryDir> m_state;

@@ -7,6 +7,7 @@
 #include "FileSizeLimit.h"
 #include "Folders.h"
 #include "Kinds.h"
+#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "frReport.h"
 #include "mainform.h"
@@ -75,9 +76,7 @@ private Q_SLOTS:
     void cleanup()
     {
         TfrReport::SetPreviewHook({});
-        for (QMdiSubWindow *child : main->MDIChildren())
-            if (auto *form = qobject_cast<TEABaseForm *>(child))
-                form->SkipCloseQuery = true;
+        kindfixture::CloseAllForms();
         main.reset();
         FrmMain = nullptr;
         for (const QString &file : std::as_const(written))
