@@ -56,6 +56,7 @@ inline const TKindTable &KindTableYPZCSQ_JK()
         for (int box = 21; box <= 30; ++box)
             t.boxes << QStringLiteral("edit%1").arg(box);
         t.printedPages = 4;
+        t.printout.pageNames = QStringList{QString(), QStringLiteral("Page4"), QStringLiteral("Page1"), QStringLiteral("Page2")};
 
         const auto memos = [](const QString &emergency, const QString &opinion, const QString &leader) {
             return QHash<QString, QString>{{"Edit46", emergency}, {"Edit47", opinion}, {"Edit58", leader}};
