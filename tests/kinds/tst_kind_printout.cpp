@@ -66,6 +66,10 @@ private Q_SLOTS:
     void combosPrintTheirText();
     void wholeFormFits_data();
     void wholeFormFits();
+    void datePartsBeforeTheirWords_data();
+    void datePartsBeforeTheirWords();
+    void printingAgainGivesTheSamePages_data();
+    void printingAgainGivesTheSamePages();
 
 private:
     // A new form of the row's kind, with no message shown.
@@ -256,6 +260,30 @@ void TestKindPrintout::pagesCarryTheCode()
         else
             QVERIFY2(first->rect.bottom() <= second->rect.top(), qPrintable(pair.first + U(" above ") + pair.second));
     }
+    // Every page is ruled; values of the cover stand on their fill-in rules.
+    for (int p = 0; p < m_pages.size(); ++p) {
+        int rules = 0, atEdge = 0;
+        for (const TfrPreparedItem &item : Page(p).items)
+            if (item.kind == TfrPreparedItem::Line) {
+                ++rules;
+                atEdge += item.rect.width() == 0 && item.rect.left() <= 0 && item.rect.height() > 0;
+            }
+        QVERIFY2(rules > printout.minRules, qPrintable(QString::number(p)));
+        for (const auto &[page, count] : printout.rulesAtLeftEdge)
+            if (page == p)
+                QCOMPARE(atEdge, count);  // printed, not dropped
+    }
+    for (const auto &[page, name] : printout.underlined) {
+        const TfrPreparedItem *value = PrintedObject(Page(page), name);
+        QVERIFY2(value, qPrintable(name));
+        bool underlined = false;
+        for (const TfrPreparedItem &it : Page(page).items)
+            if (it.kind == TfrPreparedItem::Line && it.rect.height() == 0 && it.rect.top() >= value->rect.bottom()
+                && it.rect.top() - value->rect.bottom() < 8 && it.rect.left() < value->rect.left() + 10
+                && it.rect.right() > value->rect.right() - 60)
+                underlined = true;
+        QVERIFY2(underlined, qPrintable(name));
+    }
     // The data objects of an empty form print nothing.
     for (const auto &[page, name] : printout.blankOnNew) {
         const TfrPreparedItem *object = PrintedObject(Page(page), name);
@@ -363,6 +391,7 @@ void TestKindPrintout::marksFollowTheirTexts()
     Print();
 
     QHash<QString, double> columnBottom;  // by column: the bottom of the last mark seen in it
+    QHash<int, double> listedTop;         // by page: the top of the last mark standing first on its line
     for (const TPrintedMark &m : printout.marks) {
         const TfrPreparedPage &page = Page(m.page);
         const TfrPreparedItem *mark = PrintedObject(page, m.box);
@@ -372,6 +401,21 @@ void TestKindPrintout::marksFollowTheirTexts()
         for (int q = 0; q < m_pages.size(); ++q)
             if (q != m.page)
                 QVERIFY2(!PrintedObject(Page(q), m.box), qPrintable(m.box));
+        if (m.textAfter) {
+            // Right of the mark, on the line through its middle: its text, then its sign.
+            QStringList after;
+            const double middle = mark->rect.center().y();
+            for (const TfrPreparedItem &item : page.items)
+                if (item.kind == TfrPreparedItem::Text && &item != mark && item.rect.top() < middle
+                    && middle < item.rect.bottom() && item.rect.left() > mark->rect.right())
+                    after << item.text;
+            QCOMPARE(after.size(), 2);
+            QVERIFY2(after.at(0).startsWith(m.label), qPrintable(after.join(QLatin1Char('|'))));
+            QCOMPARE(after.at(1), m.sign);
+            QVERIFY2(mark->rect.top() > listedTop.value(m.page, -1), qPrintable(m.box));
+            listedTop.insert(m.page, mark->rect.top());
+            continue;
+        }
         const QList<const TfrPreparedItem *> left = LeftOnLine(page, *mark);
         if (!m.label.isEmpty()) {
             const TfrPreparedItem *label = StaticText(page, m.label);
@@ -512,6 +556,12 @@ void TestKindPrintout::valuesPrintInTheirObjects()
         QCOMPARE(object->text, v.value);
         QVERIFY2(!object->clipped, qPrintable(object->lines.join(QLatin1Char('|'))));
     }
+    for (const auto &[page, name] : v.alsoIn) {
+        const TfrPreparedItem *also = PrintedObject(Page(page), name);
+        QVERIFY2(also, qPrintable(name));
+        QCOMPARE(also->text, v.value);
+        QVERIFY2(!also->clipped, qPrintable(name));
+    }
     if (!v.label.isEmpty()) {
         // The label is the nearest text left of the value on its line.
         const QList<const TfrPreparedItem *> left = LeftOnLine(page, *object);
@@ -565,11 +615,15 @@ void TestKindPrintout::memosPrintWholeBelowTheirHeadings()
             QVERIFY2(typed.isEmpty() || starts, qPrintable(m.memo + U(": ") + line));
         }
         QCOMPARE(object->alignment & (frtaMiddle | frtaDown | 3), int(frtaLeft));  // from the top left of its box
-        const TfrPreparedItem *heading = StaticText(page, m.heading);
-        QVERIFY2(heading, qPrintable(m.heading));
-        QVERIFY(object->rect.top() >= heading->rect.bottom() - 0.5);
-        if (m.boldHeading)
-            QVERIFY(heading->bold);
+        if (c.exactLines && !typed.isEmpty())
+            QCOMPARE(object->lines, typed.split(QLatin1Char('\n')));
+        if (!m.heading.isEmpty()) {
+            const TfrPreparedItem *heading = StaticText(page, m.heading);
+            QVERIFY2(heading, qPrintable(m.heading));
+            QVERIFY(object->rect.top() >= heading->rect.bottom() - 0.5);
+            if (m.boldHeading)
+                QVERIFY(heading->bold);
+        }
         if (!m.above.isEmpty()) {
             const TfrPreparedItem *below = StaticText(page, m.above);
             QVERIFY2(below, qPrintable(m.above));
@@ -659,6 +713,73 @@ void TestKindPrintout::wholeFormFits()
             // Nothing prints its design placeholder.
             QVERIFY2(item.text.compare(item.objectName, Qt::CaseInsensitive) != 0, qPrintable(item.objectName));
         }
+}
+
+// ---- A date in parts ----
+
+void TestKindPrintout::datePartsBeforeTheirWords_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const TKindInfo &kind : AllKinds())
+        if (!TableOf(kind.className).printout.date.parts.isEmpty())
+            QTest::newRow(qPrintable(kind.className)) << kind.className;
+}
+
+void TestKindPrintout::datePartsBeforeTheirWords()
+{
+    QFETCH(QString, className);
+    const TPrintedDate &date = TableOf(className).printout.date;
+    NewForm(className);
+    for (const auto &[edit, text] : date.parts)
+        TypeChinese(Child<QLineEdit>(edit), text);
+    Print();
+    const TfrPreparedItem *words = StaticText(Page(date.page), date.words);
+    QVERIFY(words);
+    double previousRight = 0;
+    for (const auto &[edit, text] : date.parts) {
+        const TfrPreparedItem *part = PrintedObject(Page(date.page), edit);
+        QVERIFY2(part, qPrintable(edit));
+        QCOMPARE(part->text, text);
+        QCOMPARE(part->alignment & 3, int(frtaRight));
+        QVERIFY(!part->clipped);
+        // On the line of the words, in order.
+        QVERIFY(part->rect.top() <= words->rect.center().y() && words->rect.center().y() <= part->rect.bottom());
+        QVERIFY(part->rect.left() >= previousRight);
+        previousRight = part->rect.right();
+    }
+    // The year ends where the words begin.
+    QVERIFY(PrintedObject(Page(date.page), date.parts.first().first)->rect.right() <= words->rect.left() + 1);
+}
+
+// ---- Printing again ----
+
+void TestKindPrintout::printingAgainGivesTheSamePages_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const TKindInfo &kind : AllKinds())
+        if (!TableOf(kind.className).printout.reprint.isEmpty())
+            QTest::newRow(qPrintable(kind.className)) << kind.className;
+}
+
+void TestKindPrintout::printingAgainGivesTheSamePages()
+{
+    QFETCH(QString, className);
+    const QList<TPrintedValue> &values = TableOf(className).printout.reprint;
+    QCOMPARE(values.size(), 2);
+    NewForm(className);
+    TypeChinese(Child<QLineEdit>(values.first().edit), values.first().value);
+    Print();
+    const QList<TfrPreparedPage> first = m_pages;
+    const TPrintedValue &again = values.last();
+    Child<QLineEdit>(again.edit)->clear();
+    TypeChinese(Child<QLineEdit>(again.edit), again.value);
+    Print();
+    QCOMPARE(m_pages.size(), first.size());
+    for (int p = 0; p < m_pages.size(); ++p)
+        QCOMPARE(m_pages.at(p).items.size(), first.at(p).items.size());
+    QCOMPARE(PrintedObject(Page(again.page), again.edit)->text, again.value);
+    for (const auto &[page, name] : again.alsoIn)
+        QCOMPARE(PrintedObject(Page(page), name)->text, again.value);
 }
 
 QTEST_MAIN(TestKindPrintout)

@@ -88,6 +88,9 @@ struct TPrintedMark {
     QString column = {};   // the static text heading the column the mark stands in, or empty
     bool ruled = false;  // the sign's column ruled off on both sides
     QString row = {};      // a static text whose height holds the mark's text (a table row), or empty
+    // The mark stands first on its line: right of it only a text beginning with label, then the
+    // sign; the marks so placed go down the page in the order listed.
+    bool textAfter = false;
 };
 
 // Two data objects of a page: on one line, or the first above the second.
@@ -134,13 +137,14 @@ struct TPrintedValue {
     QString label = {};        // the static text on the value's line, the nearest left of it; or empty
     bool oneLine = false; // printed on one line, cut where its box ends
     QString tick = {};         // a box ticked first, or empty
+    QList<QPair<int, QString>> alsoIn = {};  // other objects that print the same value, by page
 };
 
 // A memo printed in the object of its name, below its heading, with its line breaks.
 struct TPrintedMemo {
     QString memo = {};
     int page = 0;
-    QString heading = {};       // the static text above it
+    QString heading = {};       // the static text above it, or empty
     bool boldHeading = false;
     QString above = {};         // the static text below it, or empty
     double minHeight = 0;
@@ -150,6 +154,14 @@ struct TPrintedMemo {
 struct TMemoCase {
     QString tag = {};
     QHash<QString, QString> texts = {};  // memo -> text, lines parted by '\n'
+    bool exactLines = false;             // each typed line prints as one line
+};
+
+// A date typed in parts, each printed right-aligned before its word, in order on one line.
+struct TPrintedDate {
+    int page = 0;
+    QString words = {};                          // the static text of the words
+    QList<QPair<QString, QString>> parts = {};   // edit -> text, year first
 };
 
 // The same choice in every combo box of the printout: the list entry, or the text typed followed
@@ -187,6 +199,12 @@ struct TKindPrintout {
     TFullForm fullForm;                     // no values: not stated
     QList<TPrintedPair> pairs = {};
     int templateDataObjects = -1;  // the data objects of the template alone, when stated
+    QList<QPair<int, QString>> underlined = {};  // data objects standing on a fill-in rule, by page
+    QList<QPair<int, int>> rulesAtLeftEdge = {};  // page -> rules drawn at the paper's left edge
+    int minRules = 0;                             // rules every page has more than
+    TPrintedDate date = {};                       // no parts: not stated
+    // A value typed, printed, replaced and printed again: the same pages, the new value.
+    QList<TPrintedValue> reprint = {};            // the first value and the second
 };
 
 struct TKindTable {
