@@ -615,7 +615,7 @@ void TestKindPrintout::memosPrintWholeBelowTheirHeadings()
             QVERIFY2(typed.isEmpty() || starts, qPrintable(m.memo + U(": ") + line));
         }
         QCOMPARE(object->alignment & (frtaMiddle | frtaDown | 3), int(frtaLeft));  // from the top left of its box
-        if (c.exactLines && !typed.isEmpty())
+        if (c.exactLines.contains(m.memo))
             QCOMPARE(object->lines, typed.split(QLatin1Char('\n')));
         if (!m.heading.isEmpty()) {
             const TfrPreparedItem *heading = StaticText(page, m.heading);

@@ -92,7 +92,8 @@ inline const TKindTable &KindTableYPBCSQ()
         p.memoCases = {{"description with an empty line, continuation",
                         {{"Edit19", QStringLiteral("一、生产企业名称由“上海甲医疗器械有限公司”变更为“上海乙医疗器械有限公司”。\n\n"
                                                    "二、原因：企业改制，见[2024]第3号文件。")},
-                         {"edit20", QStringLiteral("三、规格型号增加 5ml、10ml 两种。\n四、其余不变。")}}}};
+                         {"edit20", QStringLiteral("三、规格型号增加 5ml、10ml 两种。\n四、其余不变。")}},
+                        {"edit20"}}};
 
         const auto memos = [](const QString &description, const QString &continued) {
             return QHash<QString, QString>{{"Edit19", description}, {"edit20", continued}};

@@ -72,9 +72,9 @@ inline const TKindTable &KindTableYPBCSQ_N()
             {"kinds: all five", allKinds, {{"edit11", QStringLiteral("其他申请")}}},
             {"kinds: left column", {"edit6", "edit8", "edit10"}, {{"edit11", QStringLiteral("Class II")}}},
             {"materials: first, third and other", {"edit20", "edit22", "edit28"}, {{"Edit27", QStringLiteral("产品检测报告")}}},
-            {"materials: none", {}, {}},
+            {"materials: none", {}, {{"Edit27", QString()}}},
             {"materials: all", allMaterials + QStringList{"edit28"}, {{"Edit27", QStringLiteral("临床评价资料及境外上市证明")}}},
-            {"materials: all but the other", allMaterials, {}},
+            {"materials: all but the other", allMaterials, {{"Edit27", QString()}}},
         };
         p.values = {
             {"the other kind after kind 6", "edit11", QStringLiteral("其他申请"), 0, QStringLiteral("6. 其他")},

@@ -108,7 +108,7 @@ inline const TKindTable &KindTableYPZCSQ_JK()
                       {{"Edit75", QStringLiteral("2024")}, {"Edit76", QStringLiteral("12")}, {"Edit77", QStringLiteral("31")}}};
             p.memos = {{"Edit46", 2}, {"Edit47", 2}, {"Edit58", 3}};
             p.memoCases = {{"emergency capability in two lines",
-                            {{"Edit46", QStringLiteral("急诊科二十四小时值班\n配备除颤仪 [2台]")}}, true}};
+                            {{"Edit46", QStringLiteral("急诊科二十四小时值班\n配备除颤仪 [2台]")}}, {"Edit46"}}};
         }
 
         const auto memos = [](const QString &emergency, const QString &opinion, const QString &leader) {

@@ -47,10 +47,10 @@ inline const TKindTable &KindTableYPZZCSQ()
             p.marks.append({box, 1, {}, box == QLatin1String("edit29") ? QStringLiteral("±") : QStringLiteral("+")});
         // The heading row's "+" and one before each record but the last.
         p.signs = {{1, QStringLiteral("+"), 7, 0}, {1, QStringLiteral("±"), 1, 0}};
-        p.markCases = {{"none", {}, {}},
-                       {"all", t.boxes, {}},
+        p.markCases = {{"none", {}, {{"edit30", QString()}}},
+                       {"all", t.boxes, {{"edit30", QStringLiteral("产品风险分析报告")}}},
                        {"1, 4 and 7", {"edit23", "edit26", "edit29"}, {{"edit30", QStringLiteral("产品风险分析报告")}}},
-                       {"only 6", {"edit28"}, {}}};
+                       {"only 6", {"edit28"}, {{"edit30", QString()}}}};
         p.texts = {{0, QStringLiteral("本次申请\r\n注册种类"), {}, 0, false, {"本次申请", "注册种类"}, "edit8"},
                    {0, QStringLiteral("本次申请\r\n豁免情况"), {}, 0, false, {"本次申请", "豁免情况"}, "edit9"},
                    {0, QStringLiteral("企业质量保证\r\n体系认证"), {}, 0, false, {"企业质量保证", "体系认证"}},

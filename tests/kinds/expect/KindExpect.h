@@ -154,7 +154,7 @@ struct TPrintedMemo {
 struct TMemoCase {
     QString tag = {};
     QHash<QString, QString> texts = {};  // memo -> text, lines parted by '\n'
-    bool exactLines = false;             // each typed line prints as one line
+    QStringList exactLines = {};         // memos whose typed lines each print as one line
 };
 
 // A date typed in parts, each printed right-aligned before its word, in order on one line.
