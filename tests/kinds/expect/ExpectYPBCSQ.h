@@ -36,6 +36,65 @@ inline const TKindTable &KindTableYPBCSQ()
         t.boxes = QStringList{"edit3", "edit4", "edit5", "edit6", "edit21", "edit22", "edit23", "edit24", "edit30", "edit25"};
         t.printedPages = 2;
 
+        // The printout: the change items' marks after their texts in the row of "变 更 项 目", the
+        // materials' marks in the record column, the description memos, postcodes and the
+        // telephone on one line, every value in its object.
+        TKindPrintout &p = t.printout;
+        p.pageNames = QStringList{QString(), QStringLiteral("Page4")};
+        p.paper = QSize(2101, 2969);
+        p.templateDataObjects = 29;  // 27 input controls, the code and the second page's code
+        const QString items = QStringLiteral("变 更 项 目");
+        const QString record = QStringLiteral("企业提交材料记录");
+        p.texts = {{0, QStringLiteral("上海市医疗器械产品注册证变更申请表"), QStringLiteral("黑体"), 18},
+                   {0, items}, {0, QStringLiteral("简述变更内容及原因：")}, {1, record},
+                   {1, QStringLiteral("变更内容及原因（续）:"), {}, 0, true}};
+        const QList<QPair<const char *, const char *>> changeMarks = {
+            {"edit3", "1. 注册产品名称"}, {"edit4", "2. 生产企业名称"}, {"edit5", "3. 生产企业地址"},
+            {"edit6", "4. 注册产品规格型号"}};
+        for (const auto &[box, text] : changeMarks)
+            p.marks.append({QString::fromLatin1(box), 0, QString::fromUtf8(text), {}, {}, {}, false, items});
+        const QList<QPair<const char *, const char *>> materialMarks = {
+            {"edit21", "1、上海市医疗器械产品注册证变更申请表"}, {"edit22", "2、原产品注册证及认可表"},
+            {"edit23", "3、新生产企业许可证或备案表"},           {"edit24", "4、相关的证明文件"},
+            {"edit30", "5、产品使用说明书"},                     {"edit25", "6、其他："}};
+        for (const auto &[box, text] : materialMarks)
+            p.marks.append({QString::fromLatin1(box), 1, QString::fromUtf8(text), {},
+                            QString::fromLatin1(box) == QLatin1String("edit25") ? QStringLiteral("edit26") : QString(),
+                            record});
+        // The first two items on one line, the next two on the line below.
+        p.pairs = {{0, "edit3", "edit4", true}, {0, "edit5", "edit6", true}, {0, "edit3", "edit5", false}};
+        const QHash<QString, QString> other = {{"Edit7", QStringLiteral("生产场所名称变更")}};
+        p.markCases = {{"items: none", {}, other},
+                       {"items 2 and 4", {"edit4", "edit6"}, other},
+                       {"items 1 and 3", {"edit3", "edit5"}, other},
+                       {"items: all four", {"edit3", "edit4", "edit5", "edit6"}, other},
+                       {"materials 2, 5 and other", {"edit22", "edit30", "edit25"}, {{"Edit26", QStringLiteral("产品标准")}}}};
+        p.values = {
+            {"registered address postcode", "Edit10", QStringLiteral("200000"), 0, {}, true},
+            {"production site postcode", "Edit12", QStringLiteral("201203"), 0, {}, true},
+            {"contact postcode", "Edit15", QStringLiteral("200040"), 0, {}, true},
+            {"telephone with extension", "Edit16", QStringLiteral("021-63581234 转 8001 / 13912345678"), 0, {}, true},
+            {"postcode too long for its box", "Edit10", QStringLiteral("200000 200000 200000"), 0, {}, true},
+            {"other change item after 5", "Edit7", QStringLiteral("内容Edit7"), 0, QStringLiteral("5. 其他")},
+            {"other material after 6", "Edit26", QStringLiteral("内容Edit26"), 1, QStringLiteral("6、其他：")},
+        };
+        // Every other edit: a typical value of a few characters for the small boxes, a longer one
+        // elsewhere.
+        for (const TControlField &e : t.edits)
+            if (e.control != QLatin1String("Edit7") && e.control != QLatin1String("Edit26"))
+                p.values.append({e.control, e.control,
+                                 QStringList{"Edit10", "Edit12", "Edit15"}.contains(e.control)
+                                     ? QStringLiteral("200") + e.control.mid(4)
+                                     : QStringLiteral("内容") + e.control,
+                                 0});
+        p.memos = {{"Edit19", 0, QStringLiteral("简述变更内容及原因："), false, {}, 250},
+                   {"edit20", 1, QStringLiteral("变更内容及原因（续）:"), true, QStringLiteral("申请企业（盖章）："), 300}};
+        p.memoCases = {{"description with an empty line, continuation",
+                        {{"Edit19", QStringLiteral("一、生产企业名称由“上海甲医疗器械有限公司”变更为“上海乙医疗器械有限公司”。\n\n"
+                                                   "二、原因：企业改制，见[2024]第3号文件。")},
+                         {"edit20", QStringLiteral("三、规格型号增加 5ml、10ml 两种。\n四、其余不变。")}},
+                        {"edit20"}}};
+
         const auto memos = [](const QString &description, const QString &continued) {
             return QHash<QString, QString>{{"Edit19", description}, {"edit20", continued}};
         };

@@ -38,6 +38,60 @@ inline const TKindTable &KindTableYPBCSQ_N()
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7")};
         t.printedPages = 2;
 
+        // The printout: the kinds' marks after their texts on page 1, the materials' marks in the
+        // record column of page 2, the report and its continuation.
+        TKindPrintout &p = t.printout;
+        p.pageNames = QStringList{QString(), QStringLiteral("Page4")};
+        p.codeLabelSize = 8;
+        p.ruleBelowCode = true;
+        const QList<QPair<const char *, const char *>> kindMarks = {
+            {"edit6", "1. 注册分类申请"}, {"edit7", "2.直接准产申请"}, {"edit8", "3. 注册单元申请"},
+            {"edit9", "4. 说明书变更"},   {"edit10", "5. 有关文件规定的申请"}};
+        for (const auto &[box, text] : kindMarks)
+            p.marks.append({QString::fromLatin1(box), 0, QString::fromUtf8(text), {}, {}, {}});
+        const QList<QPair<const char *, const char *>> materialMarks = {
+            {"edit20", "1.医疗器械报告申请表"},
+            {"edit21", "2.产品使用说明（包括产品名称、结构组成、机械结构图或电气原理图、作用原理、预期使用目的、对产品的风险分析）"},
+            {"edit22", "3.产品说明书（含实物照片）"}, {"edit23", "4．产品注册标准"},
+            {"edit24", "5．（原）产品注册证及认可表"}, {"edit25", "6．质量体系考核证明"},
+            {"edit26", "7．相关的文献资料或证明文件"}, {"edit28", "8.其他："}};
+        for (const auto &[box, text] : materialMarks)
+            p.marks.append({QString::fromLatin1(box), 1, QString::fromUtf8(text), {},
+                            QString::fromLatin1(box) == QLatin1String("edit28") ? QStringLiteral("edit27") : QString(),
+                            QStringLiteral("企业提交材料记录")});
+        const QString reportHeading = QStringLiteral("申请报告：（报告必须包括以下内容：1、标题；2、报告事由;3、日期）");
+        const QString continuedHeading = QStringLiteral("申请报告（续）:");
+        p.texts = {{0, reportHeading}, {1, continuedHeading, {}, 0, true}, {1, QStringLiteral("企业提交材料记录")},
+                   // Kind 6 stands on the line of kind 5.
+                   {0, QStringLiteral("6. 其他"), {}, 0, false, {}, QStringLiteral("edit10"), true}};
+        const QStringList allKinds{"edit6", "edit7", "edit8", "edit9", "edit10"};
+        const QStringList allMaterials{"edit20", "edit21", "edit22", "edit23", "edit24", "edit25", "edit26"};
+        p.markCases = {
+            {"kinds: direct production and instructions", {"edit7", "edit9"}, {{"edit11", QStringLiteral("延续注册")}}},
+            {"kinds: none", {}, {{"edit11", QString()}}},
+            {"kinds: all five", allKinds, {{"edit11", QStringLiteral("其他申请")}}},
+            {"kinds: left column", {"edit6", "edit8", "edit10"}, {{"edit11", QStringLiteral("Class II")}}},
+            {"materials: first, third and other", {"edit20", "edit22", "edit28"}, {{"Edit27", QStringLiteral("产品检测报告")}}},
+            {"materials: none", {}, {{"Edit27", QString()}}},
+            {"materials: all", allMaterials + QStringList{"edit28"}, {{"Edit27", QStringLiteral("临床评价资料及境外上市证明")}}},
+            {"materials: all but the other", allMaterials, {{"Edit27", QString()}}},
+        };
+        p.values = {
+            {"the other kind after kind 6", "edit11", QStringLiteral("其他申请"), 0, QStringLiteral("6. 其他")},
+            {"the other material after 8", "Edit27", QStringLiteral("产品检测报告"), 1, QStringLiteral("8.其他："), false, "edit28"},
+            // Longer than the 70 bytes after which some kinds move a text to an attachment page.
+            {"long enterprise name, no attachment", "Edit1",
+             QStringLiteral("上海市浦东新区某某某医疗器械科技发展有限公司张江高科技园区第二分公司（筹）"), 0},
+        };
+        p.memos = {{"Edit18", 0, reportHeading, false, QStringLiteral("  数据核对码："), 0, 500},
+                   {"edit19", 1, continuedHeading, true, QStringLiteral("申请企业（盖章）："), 0, 500}};
+        p.memoCases = {
+            {"a letter", {{"Edit18", QStringLiteral("关于产品说明书变更的报告\n事由：补充禁忌症。\n日期：2006年2月12日")},
+                          {"edit19", QStringLiteral("附：变更对照表。")}}},
+            {"as long as the notes allow", {{"Edit18", QStringLiteral("报").repeated(800)}, {"edit19", QStringLiteral("续").repeated(700)}}},
+            {"no continuation", {{"Edit18", QStringLiteral("报告正文")}, {"edit19", QString()}}},
+        };
+
         const auto memos = [](const QString &report, const QString &continued) {
             return QHash<QString, QString>{{"Edit18", report}, {"edit19", continued}};
         };

@@ -39,6 +39,53 @@ inline const TKindTable &KindTableYPZZCSQ()
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6")};
         t.printedPages = 2;
 
+        // The printout: the materials' marks each after its sign on page 2, the two-line labels,
+        // the combo boxes' texts, the report and its continuation, a whole form that fits.
+        TKindPrintout &p = t.printout;
+        p.pageNames = QStringList{QString(), QStringLiteral("Page4")};
+        for (const QString &box : t.boxes)
+            p.marks.append({box, 1, {}, box == QLatin1String("edit29") ? QStringLiteral("±") : QStringLiteral("+")});
+        // The heading row's "+" and one before each record but the last.
+        p.signs = {{1, QStringLiteral("+"), 7, 0}, {1, QStringLiteral("±"), 1, 0}};
+        p.markCases = {{"none", {}, {{"edit30", QString()}}},
+                       {"all", t.boxes, {{"edit30", QStringLiteral("产品风险分析报告")}}},
+                       {"1, 4 and 7", {"edit23", "edit26", "edit29"}, {{"edit30", QStringLiteral("产品风险分析报告")}}},
+                       {"only 6", {"edit28"}, {{"edit30", QString()}}}};
+        p.texts = {{0, QStringLiteral("本次申请\r\n注册种类"), {}, 0, false, {"本次申请", "注册种类"}, "edit8"},
+                   {0, QStringLiteral("本次申请\r\n豁免情况"), {}, 0, false, {"本次申请", "豁免情况"}, "edit9"},
+                   {0, QStringLiteral("企业质量保证\r\n体系认证"), {}, 0, false, {"企业质量保证", "体系认证"}},
+                   {0, QStringLiteral("本企业同类\r\n已注册产品\r\n基本情况"), {}, 0, false, {"本企业同类", "已注册产品", "基本情况"}}};
+        p.blankOnNew = {{0, "edit1"}, {0, "edit4"}, {0, "edit6"}, {0, "Edit8"}, {0, "edit9"}, {0, "edit17"},
+                        {0, "edit21"}, {1, "edit22"}, {1, "edit30"}};
+        p.combos = QStringList{"edit6", "Edit8", "Edit9"};
+        p.comboCases = {{"first entries chosen", 0, {}}, {"second entries chosen", 1, {}},
+                        {"texts typed", -1, QStringLiteral("企业自定：")}, {"nothing chosen", -1, {}}};
+        p.memos = {{"Edit21", 0, QStringLiteral("申 请 报 告：\r\n（报告中应包含以下内容：1、所申请产品的名称、结构组成、器械结构或电气原理图、作用机理、预期使用目的和对产品的风险分析；2、所申请产品与已注册产品结构组成和性能的比较）")},
+                   {"edit22", 1, QStringLiteral("申 请 报 告（续）:")}};
+        // The notes beside the memos promise room for 350 and 800 characters.
+        const QString sentence = QStringLiteral("本产品由主机、探头和电源适配器组成，预期用于临床体温测量。");
+        p.memoCases = {
+            {"the lengths the notes allow", {{"Edit21", sentence.repeated(12).left(350)}, {"edit22", sentence.repeated(27).left(800)}}},
+            {"paragraphs", {{"Edit21", QStringLiteral("一、产品概述\n二、结构组成\n\n三、风险分析")},
+                            {"edit22", QStringLiteral("四、与已注册产品的比较\n五、结论")}}},
+            {"brackets and Latin", {{"Edit21", QStringLiteral("[型号] DT-100 (A)")}, {"edit22", QStringLiteral("{附件1} <电气原理图>")}}},
+        };
+        const QList<QPair<const char *, const char *>> full = {
+            {"Edit1", "上海市某某医疗器械股份有限公司"}, {"Edit2", "上海市浦东新区张江高科技园区某某路1234号"},
+            {"Edit3", "201203"}, {"Edit4", "医用电子体温计"}, {"Edit5", "MT-101、MT-102、MT-103"},
+            {"Edit7", "YZB/沪 1234-2006《医用电子体温计》"}, {"Edit10", "ISO 13485:2003 质量管理体系认证"},
+            {"Edit11", "CE 认证"}, {"Edit12", "医用红外耳温计"}, {"Edit13", "YZB/沪 0987-2005"},
+            {"Edit14", "沪食药监械（准）字2005第2201234号"}, {"Edit15", "王小明"},
+            {"Edit16", "上海市浦东新区张江路100号"}, {"Edit17", "201203"}, {"Edit18", "021-58881234"},
+            {"Edit19", "021-58885678"}, {"Edit20", "wangxm@example.com.cn"}, {"edit30", "临床评价资料"}};
+        for (const auto &[edit, value] : full)
+            p.fullForm.values.append({{}, QString::fromLatin1(edit), QString::fromUtf8(value),
+                                      qstrcmp(edit, "edit30") ? 0 : 1});
+        p.fullForm.comboEntries = {{"edit6", 1}, {"Edit8", 0}, {"Edit9", 1}};
+        p.fullForm.ticked = t.boxes;
+        p.fullForm.memos = {{"Edit21", QStringLiteral("本产品由主机和探头组成。").repeated(20)},
+                            {"edit22", QStringLiteral("与已注册产品相比，结构组成相同。").repeated(30)}};
+
         const QHash<QString, QString> memos = {
             {"Edit21", QStringLiteral("一、产品名称：一次性使用无菌注射器。\n二、结构组成：外套、芯杆、活塞。\n\n三、风险分析见附件。")},
             {"edit22", QStringLiteral("续：与已注册产品相比，结构组成相同，\n性能指标一致。")}};
