@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -97,6 +99,7 @@ void TEABaseForm::SetUpControls()
         return;
     m_controlsSetUp = true;
     GuardWheelScrolling(this);
+    NameControls();
     const auto controls = findChildren<QWidget *>();
     for (QWidget *control : controls) {
         // The parts of a combo box, a date field or a date picker report through their whole.
@@ -115,6 +118,44 @@ void TEABaseForm::SetUpControls()
         else if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
             connect(picker, &TDateTimePicker::DateChanged, this, &TEABaseForm::MarkModified);
             connect(picker, &TDateTimePicker::CheckedChanged, this, &TEABaseForm::MarkModified);
+        }
+    }
+}
+
+// A screen reader calls each control by the name the user sees beside it, the one that also
+// names a field the paper cannot hold whole; without it Qt would name a field by its group's
+// title or a combo box by its value.
+void TEABaseForm::NameControls()
+{
+    const auto name = [](QWidget *control, const QString &text) {
+        if (control && control->accessibleName().isEmpty() && !text.isEmpty())
+            control->setAccessibleName(text);
+    };
+    if (VerifyCodeEdit)
+        name(VerifyCodeEdit, QStringLiteral("数据核对码"));
+    const auto controls = findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        QWidget *parent = control->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)
+            || qobject_cast<TDateTimePicker *>(parent))
+            continue;
+        if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
+            const QString label = FieldLabelOf(picker);
+            name(picker, label);
+            name(picker->TickBox(), label);
+            name(picker->DateEdit(), label);
+        } else if (auto *box = qobject_cast<QAbstractButton *>(control); box && box->isCheckable()) {
+            // A box is called by its caption; one without a caption by the text of its line.
+            QString caption = box->text();
+            caption.remove(QLatin1Char('&'));
+            name(box, caption.trimmed().isEmpty() ? FieldLabelOf(box) : caption.trimmed());
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            const QString label = FieldLabelOf(combo);
+            name(combo, label);
+            name(combo->lineEdit(), label);
+        } else if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+                   || qobject_cast<QAbstractSpinBox *>(control)) {
+            name(control, FieldLabelOf(control));
         }
     }
 }

@@ -122,6 +122,8 @@ private:
     // The wheel guard over the window's value controls, and the modified marker set by any
     // change of a control's value.
     void SetUpControls();
+    // Gives every input control the accessible name of its label on the window.
+    void NameControls();
     void MarkModified();
 
     QString m_caption;

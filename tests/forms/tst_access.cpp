@@ -1,0 +1,160 @@
+// Every field for every user: the names a screen reader gives the controls of every kind's window.
+
+#include "Components.h"
+#include "DateTimePicker.h"
+#include "KindFixture.h"
+#include "ScriptedPrompter.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace kindfixture;
+
+namespace {
+// What a screen reader hears as the control's name.
+QString SpokenName(QWidget *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The titles of the groups and the page a control lies in: names that say nothing of the field.
+QStringList EnclosingTitles(const QWidget *control)
+{
+    QStringList titles;
+    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *group = qobject_cast<const QGroupBox *>(w))
+            titles << group->title().remove(QLatin1Char('&')).trimmed();
+        if (auto *tabs = qobject_cast<const QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(control))
+                    titles << tabs->tabText(i).remove(QLatin1Char('&')).trimmed();
+    }
+    titles.removeAll(QString());
+    return titles;
+}
+
+// The controls a screen reader reaches in a window: every input control the window does not
+// keep hidden, and the tick box and the date part of each date picker.
+QList<QWidget *> ReachableControls(QWidget *form)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        QWidget *parent = w->parentWidget();
+        if (w->isHidden() || qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
+            continue;
+        if (auto *picker = qobject_cast<TDateTimePicker *>(w)) {
+            controls << picker << picker->DateEdit();
+            if (picker->ShowCheckbox())
+                controls << picker->TickBox();
+        } else if (!qobject_cast<TDateTimePicker *>(parent) && IsInputControl(w)) {
+            controls << w;
+        }
+    }
+    return controls;
+}
+}  // namespace
+
+class TestAccess : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TScriptedPrompter> prompts;
+
+private Q_SLOTS:
+    void init() { prompts = std::make_unique<TScriptedPrompter>(); }
+    void cleanup()
+    {
+        CloseAllForms();
+        QCOMPARE(prompts->Unexpected, QStringList());
+        prompts.reset();
+    }
+
+    // Every input control of every kind is named, and not by the group or page it lies in.
+    void everyControlIsNamed_data() { AddKindRows(); }
+    void everyControlIsNamed()
+    {
+        QFETCH(QString, className);
+        RequireKindFiles(Kind(className));
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        const QList<QWidget *> controls = ReachableControls(form);
+        QVERIFY(controls.size() > 5);
+        QStringList unnamed;
+        for (QWidget *control : controls) {
+            const QString name = SpokenName(control).trimmed();
+            if (name.isEmpty() || EnclosingTitles(control).contains(name))
+                unnamed << QStringLiteral("%1 \"%2\"").arg(control->objectName(), name);
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
+
+    // A control is called by what the user reads on the window: the label beside it, a box by
+    // its own caption, the code's edit by what it holds, a combo box not by its current value.
+    void namesAreTheLabels_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        for (const TKindInfo &kind : AllKinds())
+            QTest::newRow(qPrintable(kind.className + QStringLiteral(" code")))
+                << kind.className << kind.verifyCodeControl << QStringLiteral("数据核对码");
+        const struct {
+            const char *className, *control, *name;
+        } rows[] = {
+            {"TFrmYPZCSQ", "E_1", "HS商品编码"},                 // an edit in a titled group
+            {"TFrmYPZCSQ", "Edit101", "药材名称中文"},
+            {"TFrmYPZCSQ", "Edit114", "发货日期"},              // a date picker
+            {"TFrmYPZCSQ", "edit208", "批件号"},                // a box without a caption
+            {"TFrmYPZCSQ_JK", "edit8", "8.产品分类"},           // a combo box
+            {"TFrmYPZCSQ_JK", "edit21", "1．产品注册标准"},      // a material's box
+            {"TFrmYPBCSQ", "edit20", "变更内容及原因"},          // a memo on page 2
+            {"TFrmYPBCSQ_JK", "edit19", "申请报告"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.className), QLatin1String(row.control))))
+                << QString::fromLatin1(row.className) << QString::fromLatin1(row.control) << QString::fromUtf8(row.name);
+    }
+    void namesAreTheLabels()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        auto *widget = form->findChild<QWidget *>(control);
+        QVERIFY2(widget, qPrintable(control));
+        QCOMPARE(SpokenName(widget), name);
+    }
+
+    // A box, a combo box and a date picker carry the name of their label whatever they hold.
+    void namesDoNotFollowValues_data() { AddKindRows(); }
+    void namesDoNotFollowValues()
+    {
+        QFETCH(QString, className);
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        for (QComboBox *combo : form->findChildren<QComboBox *>()) {
+            if (combo->count() < 2)
+                continue;
+            const QString before = SpokenName(combo);
+            combo->setCurrentIndex(1);
+            QCOMPARE(SpokenName(combo), before);
+            QVERIFY(before != combo->itemText(1));
+        }
+        for (TDateTimePicker *picker : form->findChildren<TDateTimePicker *>()) {
+            const QString before = SpokenName(picker->DateEdit());
+            picker->SetDate(QDate(2020, 3, 4));
+            QCOMPARE(SpokenName(picker->DateEdit()), before);
+            QCOMPARE(SpokenName(picker), before);
+        }
+    }
+};
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
