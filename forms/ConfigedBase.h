@@ -41,6 +41,8 @@ public:
     QPointer<QLineEdit> ClinicalUnitEdit;
     QPointer<QLineEdit> ApplicationNameEdit;
     QString FormTitle;
+    // The kind as the user knows it, which names the print job.
+    QString KindName;
     QString ConfigType;
     QString KindTag;
     bool SkipCloseQuery = false;

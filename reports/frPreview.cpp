@@ -54,7 +54,8 @@ void TfrPreviewDialog::SetUpPrinter(QPrinter &printer, const TfrReport &report)
     printer.setFullPage(true);
     printer.setCopyCount(qMax(1, report.DefaultCopies));
     printer.setCollateCopies(true);
-    printer.setDocName(report.Title.isEmpty() ? QStringLiteral("电子申报") : report.Title);
+    const QString docName = report.DocName.isEmpty() ? report.Title : report.DocName;
+    printer.setDocName(docName.isEmpty() ? QStringLiteral("电子申报") : docName);
 }
 
 void TfrPreviewDialog::ZoomIn()
@@ -83,6 +84,11 @@ void TfrPreviewDialog::Print()
     SetUpPrinter(printer, *m_report);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
+    // The range the dialog offers is the pages there are.
+    const int pages = std::max(1, int(m_report->PreparedPages().size()));
+    dialog.setMinMax(1, pages);
+    printer.setFromTo(1, pages);
+    printer.setPrintRange(QPrinter::AllPages);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     if (dialog.exec() != QDialog::Accepted)
@@ -93,19 +99,20 @@ void TfrPreviewDialog::Print()
         try {
             // Never over a data file or anything else that is not a PDF.
             CheckPdfOutputPath(QString(), printer.outputFileName());
-            m_report->ExportPdf(printer.outputFileName());
+            m_report->ExportPdf(printer.outputFileName(), printer);
         } catch (...) {
             Prompt::Message(CurrentExceptionText());
         }
         return;
     }
-    m_report->PrintPreparedReport(&printer);
+    m_report->PrintPreparedReport(static_cast<QPrinter *>(&printer));
 }
 
 void TfrPreviewDialog::paintPages(QPrinter *printer)
 {
     if (m_marked < 0 || m_marked >= m_clipped.size()) {
-        m_report->PrintPreparedReport(printer);
+        // The preview shows every page once, whatever the last print asked for.
+        m_report->PrintPreparedReport(static_cast<QPagedPaintDevice *>(printer));
         return;
     }
     // The marked box is drawn on the preview only, never on paper.
