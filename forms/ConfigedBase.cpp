@@ -11,16 +11,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <limits>
@@ -100,6 +104,7 @@ void TEABaseForm::SetUpControls()
     m_controlsSetUp = true;
     GuardWheelScrolling(this);
     NameControls();
+    SetUpKeyboard();
     const auto controls = findChildren<QWidget *>();
     for (QWidget *control : controls) {
         // The parts of a combo box, a date field or a date picker report through their whole.
@@ -148,7 +153,12 @@ void TEABaseForm::NameControls()
             // A box is called by its caption; one without a caption by the text of its line.
             QString caption = box->text();
             caption.remove(QLatin1Char('&'));
-            name(box, caption.trimmed().isEmpty() ? FieldLabelOf(box) : caption.trimmed());
+            if (caption.trimmed().isEmpty()) {
+                const QString line = LineLabelOf(box);
+                name(box, line.isEmpty() ? FieldLabelOf(box) : line);
+            } else {
+                name(box, caption.trimmed());
+            }
         } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
             const QString label = FieldLabelOf(combo);
             name(combo, label);
@@ -158,6 +168,46 @@ void TEABaseForm::NameControls()
             name(control, FieldLabelOf(control));
         }
     }
+}
+
+namespace {
+// Shows the page step pages on (back for a negative step, round at the ends) and, when the
+// focus was on the page left, moves it to the new page's first field.
+void TurnPage(QTabWidget *pages, int step)
+{
+    const int count = pages->count();
+    if (count < 2)
+        return;
+    QWidget *old = pages->currentWidget();
+    const bool hadFocus = old && old->isAncestorOf(QApplication::focusWidget());
+    pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    QWidget *page = pages->currentWidget();
+    if (!hadFocus || !page)
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::TabFocusReason);
+}
+}  // namespace
+
+// Ctrl+PgDn and Ctrl+PgUp turn the pages from any field, and a page's scroll box is no stop of
+// the Tab key: it scrolls by itself to the field that takes the focus.
+void TEABaseForm::SetUpKeyboard()
+{
+    for (QTabWidget *pages : findChildren<QTabWidget *>()) {
+        const auto turn = [this, pages](const QKeySequence &keys, int step) {
+            auto *shortcut = new QShortcut(keys, pages, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, pages, [pages, step] { TurnPage(pages, step); });
+        };
+        turn(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+        turn(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    }
+    for (QScrollArea *box : findChildren<QScrollArea *>())
+        box->setFocusPolicy(Qt::NoFocus);
 }
 
 void TEABaseForm::MarkModified()

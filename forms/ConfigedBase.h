@@ -126,6 +126,8 @@ private:
     void SetUpControls();
     // Gives every input control the accessible name of its label on the window.
     void NameControls();
+    // The keys that turn the pages; the scroll boxes out of the Tab order.
+    void SetUpKeyboard();
     void MarkModified();
 
     QString m_caption;

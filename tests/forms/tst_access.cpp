@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -153,6 +154,98 @@ private Q_SLOTS:
             QCOMPARE(SpokenName(picker->DateEdit()), before);
             QCOMPARE(SpokenName(picker), before);
         }
+    }
+
+    // Ctrl+PgDn and Ctrl+PgUp turn a form's pages from a field, round at the ends, and the focus
+    // goes along to the page shown.
+    void pagesTurnFromAField_data() { AddKindRows(); }
+    void pagesTurnFromAField()
+    {
+        QFETCH(QString, className);
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto *pages = form->findChild<QTabWidget *>();
+        QVERIFY(pages);
+        QVERIFY(pages->count() >= 2);
+        QCOMPARE(pages->currentIndex(), 0);
+        auto *field = pages->widget(0)->findChild<QLineEdit *>();
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(pages->widget(1)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(pages->widget(0)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), pages->count() - 1);
+        // A memo takes the keys too.
+        if (auto *memo = pages->widget(pages->currentIndex())->findChild<QPlainTextEdit *>()) {
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_PageDown, Qt::ControlModifier);
+            QCOMPARE(pages->currentIndex(), 0);
+        }
+    }
+
+    // Tab goes from field to field over every page: never to a page's scroll box.
+    void tabSkipsScrollBoxes_data() { AddKindRows(); }
+    void tabSkipsScrollBoxes()
+    {
+        QFETCH(QString, className);
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto *pages = form->findChild<QTabWidget *>();
+        QVERIFY(!form->findChildren<QScrollArea *>().isEmpty());
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            const QList<QWidget *> controls = ReachableControls(pages->widget(page));
+            if (controls.isEmpty())
+                continue;
+            controls.first()->setFocus();
+            const int stops = int(ReachableControls(pages->widget(page)).size()) + 4;
+            for (int i = 0; i < stops; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                QVERIFY2(!qobject_cast<QScrollArea *>(focus), qPrintable(focus->objectName()));
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+        }
+    }
+
+    // The edit of "其他" follows its own box in the Tab order.
+    void editFollowsItsBox_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("临床豁免 其他") << "TFrmYPBCSQ_JK" << "edit26" << "edit27";
+        QTest::newRow("第三方豁免 其他") << "TFrmYPZZCSQ" << "edit29" << "edit30";
+    }
+    void editFollowsItsBox()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, box);
+        QFETCH(QString, edit);
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto *check = form->findChild<QCheckBox *>(box);
+        auto *other = form->findChild<QLineEdit *>(edit);
+        QVERIFY(check && other);
+        QCOMPARE(SpokenName(check), SpokenName(other));
+        auto *pages = form->findChild<QTabWidget *>();
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(check))
+                pages->setCurrentIndex(i);
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+        QVERIFY(check->isChecked());
+        QTest::keyClick(check, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(other));
     }
 };
 
