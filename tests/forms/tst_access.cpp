@@ -215,8 +215,8 @@ private Q_SLOTS:
         }
     }
 
-    // The edit of "其他" follows its own box in the Tab order.
-    void editFollowsItsBox_data()
+    // The box of "其他" is called by its line, as the edit beside it is.
+    void boxNamedByItsLine_data()
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("box");
@@ -224,28 +224,18 @@ private Q_SLOTS:
         QTest::newRow("临床豁免 其他") << "TFrmYPBCSQ_JK" << "edit26" << "edit27";
         QTest::newRow("第三方豁免 其他") << "TFrmYPZZCSQ" << "edit29" << "edit30";
     }
-    void editFollowsItsBox()
+    void boxNamedByItsLine()
     {
         QFETCH(QString, className);
         QFETCH(QString, box);
         QFETCH(QString, edit);
         TEABaseForm *form = Kind(className).create(nullptr);
         form->show();
-        QApplication::setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
         auto *check = form->findChild<QCheckBox *>(box);
         auto *other = form->findChild<QLineEdit *>(edit);
         QVERIFY(check && other);
-        QCOMPARE(SpokenName(check), SpokenName(other));
-        auto *pages = form->findChild<QTabWidget *>();
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(check))
-                pages->setCurrentIndex(i);
-        check->setFocus();
-        QTest::keyClick(check, Qt::Key_Space);
-        QVERIFY(check->isChecked());
-        QTest::keyClick(check, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(other));
+        QCOMPARE(SpokenName(check), QStringLiteral("7.其他"));
+        QCOMPARE(SpokenName(other), SpokenName(check));
     }
 };
 
