@@ -237,6 +237,55 @@ private Q_SLOTS:
         QCOMPARE(SpokenName(check), QStringLiteral("7.其他"));
         QCOMPARE(SpokenName(other), SpokenName(check));
     }
+
+    // A postcode asks the input method for digits, a telephone or fax number for figures, the
+    // code for Latin letters; these are hints only, and the field still takes whatever is typed.
+    void inputHints_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("labelPart");
+        QTest::addColumn<int>("hint");
+        for (const TKindInfo &kind : AllKinds()) {
+            const QString k = kind.className;
+            QTest::newRow(qPrintable(k + QStringLiteral(" 电话"))) << k << U("电话") << int(Qt::ImhPreferNumbers);
+            QTest::newRow(qPrintable(k + QStringLiteral(" 数据核对码"))) << k << U("数据核对码") << int(Qt::ImhPreferLatin);
+        }
+        // The inspection form asks for neither a postcode nor a fax number.
+        for (const char *k : {"TFrmYPZCSQ_JK", "TFrmYPBCSQ", "TFrmYPBCSQ_JK", "TFrmYPZZCSQ", "TFrmYPBCSQ_N"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 邮政编码").arg(QLatin1String(k))))
+                << QString::fromLatin1(k) << U("邮政编码") << int(Qt::ImhDigitsOnly);
+            QTest::newRow(qPrintable(QStringLiteral("%1 传真").arg(QLatin1String(k))))
+                << QString::fromLatin1(k) << U("传真") << int(Qt::ImhPreferNumbers);
+        }
+    }
+    void inputHints()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, labelPart);
+        QFETCH(int, hint);
+        TEABaseForm *form = Kind(className).create(nullptr);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        int fields = 0;
+        for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
+            if (edit->isHidden() || !SpokenName(edit).contains(labelPart))
+                continue;
+            ++fields;
+            QVERIFY2(edit->inputMethodHints() & Qt::InputMethodHints(hint), qPrintable(edit->objectName()));
+            if (edit->isReadOnly())
+                continue;
+            auto *pages = form->findChild<QTabWidget *>();
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(edit))
+                    pages->setCurrentIndex(i);
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("ab-12"));
+            QCOMPARE(edit->text(), QStringLiteral("ab-12"));
+        }
+        QVERIFY(fields > 0);
+    }
 };
 
 QTEST_MAIN(TestAccess)
