@@ -11,14 +11,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <limits>
@@ -97,6 +103,8 @@ void TEABaseForm::SetUpControls()
         return;
     m_controlsSetUp = true;
     GuardWheelScrolling(this);
+    NameControls();
+    SetUpKeyboard();
     const auto controls = findChildren<QWidget *>();
     for (QWidget *control : controls) {
         // The parts of a combo box, a date field or a date picker report through their whole.
@@ -117,6 +125,89 @@ void TEABaseForm::SetUpControls()
             connect(picker, &TDateTimePicker::CheckedChanged, this, &TEABaseForm::MarkModified);
         }
     }
+}
+
+// A screen reader calls each control by the name the user sees beside it, the one that also
+// names a field the paper cannot hold whole; without it Qt would name a field by its group's
+// title or a combo box by its value.
+void TEABaseForm::NameControls()
+{
+    const auto name = [](QWidget *control, const QString &text) {
+        if (control && control->accessibleName().isEmpty() && !text.isEmpty())
+            control->setAccessibleName(text);
+    };
+    if (VerifyCodeEdit)
+        name(VerifyCodeEdit, QStringLiteral("数据核对码"));
+    const auto controls = findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        QWidget *parent = control->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)
+            || qobject_cast<TDateTimePicker *>(parent))
+            continue;
+        if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
+            const QString label = FieldLabelOf(picker);
+            name(picker, label);
+            name(picker->TickBox(), label);
+            name(picker->DateEdit(), label);
+        } else if (auto *box = qobject_cast<QAbstractButton *>(control); box && box->isCheckable()) {
+            // A box is called by its caption; one without a caption by the text of its line.
+            QString caption = box->text();
+            caption.remove(QLatin1Char('&'));
+            if (caption.trimmed().isEmpty()) {
+                const QString line = LineLabelOf(box);
+                name(box, line.isEmpty() ? FieldLabelOf(box) : line);
+            } else {
+                name(box, caption.trimmed());
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            const QString label = FieldLabelOf(combo);
+            name(combo, label);
+            name(combo->lineEdit(), label);
+        } else if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+                   || qobject_cast<QAbstractSpinBox *>(control)) {
+            name(control, FieldLabelOf(control));
+        }
+    }
+}
+
+namespace {
+// Shows the page step pages on (back for a negative step, round at the ends) and, when the
+// focus was on the page left, moves it to the new page's first field.
+void TurnPage(QTabWidget *pages, int step)
+{
+    const int count = pages->count();
+    if (count < 2)
+        return;
+    QWidget *old = pages->currentWidget();
+    const bool hadFocus = old && old->isAncestorOf(QApplication::focusWidget());
+    pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    QWidget *page = pages->currentWidget();
+    if (!hadFocus || !page)
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::TabFocusReason);
+}
+}  // namespace
+
+// Ctrl+PgDn and Ctrl+PgUp turn the pages from any field, and a page's scroll box is no stop of
+// the Tab key: it scrolls by itself to the field that takes the focus.
+void TEABaseForm::SetUpKeyboard()
+{
+    for (QTabWidget *pages : findChildren<QTabWidget *>()) {
+        const auto turn = [this, pages](const QKeySequence &keys, int step) {
+            auto *shortcut = new QShortcut(keys, pages, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, pages, [pages, step] { TurnPage(pages, step); });
+        };
+        turn(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+        turn(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    }
+    for (QScrollArea *box : findChildren<QScrollArea *>())
+        box->setFocusPolicy(Qt::NoFocus);
 }
 
 void TEABaseForm::MarkModified()

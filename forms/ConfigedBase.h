@@ -41,6 +41,8 @@ public:
     QPointer<QLineEdit> ClinicalUnitEdit;
     QPointer<QLineEdit> ApplicationNameEdit;
     QString FormTitle;
+    // The kind as the user knows it, which names the print job.
+    QString KindName;
     QString ConfigType;
     QString KindTag;
     bool SkipCloseQuery = false;
@@ -122,6 +124,10 @@ private:
     // The wheel guard over the window's value controls, and the modified marker set by any
     // change of a control's value.
     void SetUpControls();
+    // Gives every input control the accessible name of its label on the window.
+    void NameControls();
+    // The keys that turn the pages; the scroll boxes out of the Tab order.
+    void SetUpKeyboard();
     void MarkModified();
 
     QString m_caption;

@@ -90,6 +90,9 @@ bool TEABaseForm::PreparePrint()
     // The preview's caption and the print job carry the kind's title.
     if (Report->Title.isEmpty())
         Report->Title = FormTitle;
+    // In the printer's queue the job is known by its kind and its code.
+    const QString kindName = KindName.isEmpty() ? FormTitle : KindName;
+    Report->DocName = (kindName + QLatin1Char(' ') + TextOf(VerifyCodeEdit)).trimmed();
     if (Helper)
         Helper->SetReport(Report);
     return true;

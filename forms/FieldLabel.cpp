@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 QString cleanLabel(QString text)
@@ -93,16 +94,21 @@ Nearest nearestLabels(const QWidget *control, const QWidget *area)
     return found;
 }
 
-QString nearestLabelOf(const QWidget *control)
+// A window that was never shown (shenbao-pdf's, or a page not looked at yet) has its places
+// only once its layouts have done their work.
+void placeControls(const QWidget *control)
 {
-    if (!control)
-        return QString();
-    // A window that was never shown (shenbao-pdf's, or a page not looked at yet) has its places
-    // only once its layouts have done their work.
     QWidget *top = control->window();
     for (int pass = 0; pass < 2; ++pass)
         for (QLayout *layout : top->findChildren<QLayout *>())
             layout->activate();
+}
+
+QString nearestLabelOf(const QWidget *control)
+{
+    if (!control)
+        return QString();
+    placeControls(control);
     // The page the control is laid out on, a few levels up at most: a label may sit outside the
     // frame that holds its control.
     const QWidget *area = control->parentWidget();
@@ -125,6 +131,33 @@ QString nearestLabelOf(const QWidget *control)
     return QString();
 }
 }  // namespace
+
+QString LineLabelOf(const QWidget *control)
+{
+    if (!control)
+        return QString();
+    placeControls(control);
+    const QWidget *area = control->parentWidget();
+    for (int level = 0; area && level < 3; ++level, area = area->parentWidget()) {
+        const QRect c = rectIn(control, area);
+        QString found;
+        int best = std::numeric_limits<int>::max();
+        for (const QLabel *label : area->findChildren<QLabel *>()) {
+            if (label->isHidden() || label->isAncestorOf(control))
+                continue;
+            const QString text = cleanLabel(label->text());
+            const QRect l = rectIn(label, area);
+            const bool sameRow = l.center().y() >= c.top() - 4 && l.center().y() <= c.bottom() + 4;
+            if (!text.isEmpty() && sameRow && l.right() <= c.left() + 2 && c.left() - l.right() < best) {
+                best = c.left() - l.right();
+                found = text;
+            }
+        }
+        if (!found.isEmpty())
+            return Prompt::Excerpt(found, 24);
+    }
+    return QString();
+}
 
 QString FieldLabelOf(const QWidget *control)
 {

@@ -9,3 +9,7 @@ class QWidget;
 
 // Empty when no label stands beside the control.
 QString FieldLabelOf(const QWidget *control);
+
+// The text of the control's line: the nearest label on its left however far it stands, as the
+// item a box without a caption ticks at the line's end. Empty when none.
+QString LineLabelOf(const QWidget *control);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QShortcut>
 
 TfrPreviewDialog::TfrPreviewDialog(TfrReport *report, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrPreviewDialog>()), m_report(report)
@@ -34,6 +36,7 @@ TfrPreviewDialog::TfrPreviewDialog(TfrReport *report, QWidget *parent)
     connect(ui->previewWidget, &QPrintPreviewWidget::previewChanged, this, &TfrPreviewDialog::showZoom);
     connect(ui->clippedList, &QListWidget::currentRowChanged, this, &TfrPreviewDialog::ShowClipped);
     listClipped();
+    SetUpKeyboard();
     ui->previewWidget->setViewMode(QPrintPreviewWidget::SinglePageView);
     // A whole page at a glance, in a window as large as the screen allows.
     ui->previewWidget->fitInView();
@@ -54,7 +57,47 @@ void TfrPreviewDialog::SetUpPrinter(QPrinter &printer, const TfrReport &report)
     printer.setFullPage(true);
     printer.setCopyCount(qMax(1, report.DefaultCopies));
     printer.setCollateCopies(true);
-    printer.setDocName(report.Title.isEmpty() ? QStringLiteral("电子申报") : report.Title);
+    const QString docName = report.DocName.isEmpty() ? report.Title : report.DocName;
+    printer.setDocName(docName.isEmpty() ? QStringLiteral("电子申报") : docName);
+}
+
+// The preview opens with the keyboard's focus on the pages: PgDn and PgUp turn them, Home and End
+// go to the first and the last; Ctrl++ and Ctrl+- zoom wherever the focus is; Esc closes.
+void TfrPreviewDialog::SetUpKeyboard()
+{
+    QPrintPreviewWidget *pages = ui->previewWidget;
+    pages->setAccessibleName(QStringLiteral("预览页面"));
+    if (auto *view = pages->findChild<QGraphicsView *>()) {
+        view->setAccessibleName(pages->accessibleName());
+        view->setFocusPolicy(Qt::StrongFocus);
+        pages->setFocusProxy(view);
+    }
+    pages->setFocusPolicy(Qt::StrongFocus);
+    ui->clippedList->setAccessibleName(QStringLiteral("打印不完整的内容"));
+    ui->zoomLabel->setAccessibleName(QStringLiteral("显示比例"));
+    ui->zoomOutButton->setAccessibleName(ui->zoomOutButton->toolTip());
+    ui->zoomInButton->setAccessibleName(ui->zoomInButton->toolTip());
+    ui->fitWidthButton->setAccessibleName(ui->fitWidthButton->toolTip());
+    ui->fitPageButton->setAccessibleName(ui->fitPageButton->toolTip());
+
+    const auto onPages = [this, pages](const QKeySequence &keys, std::function<int()> target) {
+        auto *shortcut = new QShortcut(keys, pages, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [pages, target] {
+            pages->setCurrentPage(std::clamp(target(), 1, std::max(1, pages->pageCount())));
+        });
+    };
+    onPages(QKeySequence(Qt::Key_PageDown), [pages] { return pages->currentPage() + 1; });
+    onPages(QKeySequence(Qt::Key_PageUp), [pages] { return pages->currentPage() - 1; });
+    onPages(QKeySequence(Qt::Key_Home), [] { return 1; });
+    onPages(QKeySequence(Qt::Key_End), [pages] { return pages->pageCount(); });
+    auto *zoomIn = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), this);
+    connect(zoomIn, &QShortcut::activated, this, &TfrPreviewDialog::ZoomIn);
+    // The key of 缩小 as a shortcut of the window, where it works whatever holds the focus.
+    const QKeySequence zoomOutKeys = ui->zoomOutButton->shortcut();
+    ui->zoomOutButton->setShortcut(QKeySequence());
+    auto *zoomOut = new QShortcut(zoomOutKeys, this);
+    connect(zoomOut, &QShortcut::activated, this, &TfrPreviewDialog::ZoomOut);
+    pages->setFocus();
 }
 
 void TfrPreviewDialog::ZoomIn()
@@ -83,6 +126,11 @@ void TfrPreviewDialog::Print()
     SetUpPrinter(printer, *m_report);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
+    // The range the dialog offers is the pages there are.
+    const int pages = std::max(1, int(m_report->PreparedPages().size()));
+    dialog.setMinMax(1, pages);
+    printer.setFromTo(1, pages);
+    printer.setPrintRange(QPrinter::AllPages);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     if (dialog.exec() != QDialog::Accepted)
@@ -93,19 +141,20 @@ void TfrPreviewDialog::Print()
         try {
             // Never over a data file or anything else that is not a PDF.
             CheckPdfOutputPath(QString(), printer.outputFileName());
-            m_report->ExportPdf(printer.outputFileName());
+            m_report->ExportPdf(printer.outputFileName(), printer);
         } catch (...) {
             Prompt::Message(CurrentExceptionText());
         }
         return;
     }
-    m_report->PrintPreparedReport(&printer);
+    m_report->PrintPreparedReport(static_cast<QPrinter *>(&printer));
 }
 
 void TfrPreviewDialog::paintPages(QPrinter *printer)
 {
     if (m_marked < 0 || m_marked >= m_clipped.size()) {
-        m_report->PrintPreparedReport(printer);
+        // The preview shows every page once, whatever the last print asked for.
+        m_report->PrintPreparedReport(static_cast<QPagedPaintDevice *>(printer));
         return;
     }
     // The marked box is drawn on the preview only, never on paper.

@@ -37,6 +37,7 @@ public Q_SLOTS:
     void ShowClipped(int row);
 
 private:
+    void SetUpKeyboard();
     void paintPages(QPrinter *printer);
     void showZoom();
     void listClipped();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
@@ -352,6 +353,51 @@ void TfrReport::PrintPreparedReport(QPagedPaintDevice *device)
 }
 
 namespace {
+// The pages of the printer's range, by index: all when the dialog left it "全部".
+QList<int> pagesInRange(const QPrinter &printer, int count)
+{
+    QList<int> pages;
+    const QPageRanges ranges = printer.pageRanges();
+    const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
+    for (int i = 0; i < count; ++i)
+        if (all || ranges.contains(i + 1))
+            pages.append(i);
+    return pages;
+}
+
+QList<TfrPreparedPage> pagesAt(const QList<TfrPreparedPage> &prepared, const QList<int> &order)
+{
+    QList<TfrPreparedPage> pages;
+    for (int i : order)
+        pages.append(prepared.at(i));
+    return pages;
+}
+}  // namespace
+
+void TfrReport::PrintPreparedReport(QPrinter *printer)
+{
+    const QList<int> range = pagesInRange(*printer, int(m_prepared.size()));
+    // A printer that makes its copies itself gets the pages once and its copy count; any other
+    // is given every copy.
+    const bool ownCopies = printer->outputFormat() == QPrinter::NativeFormat && printer->supportsMultipleCopies();
+    const int copies = ownCopies ? 1 : std::max(1, printer->copyCount());
+    QList<int> order;
+    if (printer->collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            order += range;
+    } else {
+        for (int page : range)
+            for (int copy = 0; copy < copies; ++copy)
+                order.append(page);
+    }
+    if (order.isEmpty())
+        return;
+    if (!ownCopies)
+        printer->setCopyCount(1);
+    frPrint(pagesAt(m_prepared, order), printer);
+}
+
+namespace {
 void writePdf(const QString &path, const QString &title, const QList<TfrPreparedPage> &pages,
               const TfrPageOverlay &overlay)
 {
@@ -378,6 +424,14 @@ void writePdf(const QString &path, const QString &title, const QList<TfrPrepared
 void TfrReport::ExportPdf(const QString &path)
 {
     writePdf(path, Title, m_prepared, {});
+}
+
+void TfrReport::ExportPdf(const QString &path, const QPrinter &range)
+{
+    const QList<TfrPreparedPage> pages = pagesAt(m_prepared, pagesInRange(range, int(m_prepared.size())));
+    if (pages.isEmpty())
+        return;
+    writePdf(path, Title, pages, {});
 }
 
 void TfrReport::ExportProof(const QString &path)

@@ -194,6 +194,8 @@ public:
     QString PrinterName;
     // Title of the preview window and of printed and PDF documents.
     QString Title;
+    // The print job's name in the printer's queue; the title when empty.
+    QString DocName;
 
     // Replaces the template by the one in a template file (a Qt resource path such as
     // ":/reports/YPZCSQ.frt" or a file path). Raises EError when it cannot be read.
@@ -217,8 +219,14 @@ public:
 
     // Draws the prepared pages on a printer or PDF writer.
     void PrintPreparedReport(QPagedPaintDevice *device);
+    // Prints the prepared pages as the print dialog left the printer: the pages of its range
+    // (all when it has none), and its copies, collated or not, unless the printer makes the
+    // copies itself.
+    void PrintPreparedReport(QPrinter *printer);
     // Writes the prepared pages as a PDF file; raises EError on failure.
     void ExportPdf(const QString &path);
+    // The same for the pages of the printer's range only, each once: a file is one copy.
+    void ExportPdf(const QString &path, const QPrinter &range);
     // Writes the proof of the template as a PDF file: the pages prepared as they stand, each data
     // object outlined and labelled with its name, over a grid in report units. Raises EError on
     // failure.

@@ -159,6 +159,8 @@ TfrReport *StoreKindValues(TEABaseForm &form, const TKindInfo &kind)
     form.Report = report;
     form.ConfigFile = kind.configFile;
     form.FormTitle = kind.formTitle;
+    // A title that is only the kind's tag ("其他") says less than the caption.
+    form.KindName = kind.formTitle == kind.kindTag ? kind.caption : kind.formTitle;
     form.KindTag = kind.kindTag;
     form.ConfigType = kind.configType;
     form.VerifyCodeEdit = ControlOf(form, kind.verifyCodeControl);
