@@ -32,6 +32,13 @@ QString TemporaryPattern()
     return kTemporaryPrefix + QStringLiteral("*") + kTemporarySuffix;
 }
 
+// ".shenbao-PID-RANDOM.tmp", the writer's process number captured.
+const QRegularExpression &TemporaryName()
+{
+    static const QRegularExpression name(QStringLiteral("^\\.shenbao-(\\d+)-[0-9a-f]+\\.tmp$"));
+    return name;
+}
+
 [[noreturn]] void FailWriting(const QString &path, const QString &reason)
 {
     throw EError(QStringLiteral("无法写入文件\"%1\"：%2。\r\n原有的文件没有改动。")
@@ -138,8 +145,7 @@ QString FileErrorReason(int error)
 
 bool IsSafeWriteTemporary(const QString &fileName)
 {
-    static const QRegularExpression name(QStringLiteral("^\\.shenbao-(\\d+)-[0-9a-f]+\\.tmp$"));
-    return name.match(fileName).hasMatch();
+    return TemporaryName().match(fileName).hasMatch();
 }
 
 namespace {
@@ -235,14 +241,13 @@ void WriteFileSafely(const QString &path, const QByteArray &bytes)
 
 int RemoveStaleTemporaries(const QString &folder)
 {
-    static const QRegularExpression name(QStringLiteral("^\\.shenbao-(\\d+)-[0-9a-f]+\\.tmp$"));
     const QDir dir(folder);
     const QStringList candidates =
         dir.entryList({TemporaryPattern()}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     int removed = 0;
     for (const QString &candidate : candidates) {
-        const QRegularExpressionMatch match = name.match(candidate);
+        const QRegularExpressionMatch match = TemporaryName().match(candidate);
         if (!match.hasMatch())
             continue;
         const QByteArray file = QFile::encodeName(dir.filePath(candidate));

@@ -23,24 +23,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "WhenModal.h"
+
 #include <functional>
 
 namespace {
-// Runs check on the next modal widget of type W once it is shown; the check must close it.
-template <class W>
-void whenModal(std::function<void(W *)> check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            check(w);
-        }
-    });
-    timer->start();
-}
 // Prints the report to a PDF file at path through the preview's print button and the print dialog,
 // answering Qt's question whether to replace an existing file with Yes. False where the dialog
 // offers no file output (real printers are installed, or no file field).

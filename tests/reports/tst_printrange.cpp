@@ -19,27 +19,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "WhenModal.h"
+
 #include <functional>
 
 using namespace kindfixture;
 
 namespace {
-// Runs check on the next modal widget of type W once it is shown; the check must close it.
-template <class W>
-void whenModal(std::function<void(W *)> check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            check(w);
-        }
-    });
-    timer->start();
-}
-
 // The text of each page of a PDF file, in order; empty when pdftotext is missing.
 QStringList PageTexts(const QString &pdf)
 {
