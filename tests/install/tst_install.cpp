@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,22 +125,19 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(Installed(QStringLiteral("bin/sys"))));
     }
 
-    // The icon in the sizes the icon theme looks up; each PNG is as large as its folder says.
+    // The icon is one scalable drawing, the same the program shows in its windows; no PNG sizes.
     void icons()
     {
-        QStringList sizes;
-        QDirIterator it(Installed(QStringLiteral("share/icons/hicolor")), {QStringLiteral("shenbao.png")}, QDir::Files,
+        const QString svg = Installed(QStringLiteral("share/icons/hicolor/scalable/apps/shenbao.svg"));
+        QSvgRenderer renderer(svg);
+        QVERIFY2(renderer.isValid(), qPrintable(svg));
+        QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 64, 64));
+        QDirIterator it(Installed(QStringLiteral("share/icons/hicolor")), {QStringLiteral("shenbao.*")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString folder = QFileInfo(file).dir().absolutePath().section(QLatin1Char('/'), -2, -2);
-            const QImage image(file);
-            QVERIFY2(!image.isNull(), qPrintable(file));
-            QCOMPARE(QStringLiteral("%1x%2").arg(image.width()).arg(image.height()), folder);
-            sizes << folder;
-        }
-        for (const char *needed : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
-            QVERIFY2(sizes.contains(QLatin1String(needed)), needed);
+        QStringList icons;
+        while (it.hasNext())
+            icons << it.next();
+        QCOMPARE(icons, QStringList{svg});
     }
 
     void pdfFromTheInstalledTool()
@@ -225,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("电子申报"));
         QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("shenbao %F"));
         QVERIFY(keys.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(QStringLiteral("application/x-shenbao")));
-        QVERIFY(QFileInfo::exists(Installed(QStringLiteral("share/icons/hicolor/48x48/apps/")) + keys.value(QStringLiteral("Icon"))
-                                  + QStringLiteral(".png")));
+        QVERIFY(QFileInfo::exists(Installed(QStringLiteral("share/icons/hicolor/scalable/apps/")) + keys.value(QStringLiteral("Icon"))
+                                  + QStringLiteral(".svg")));
     }
 
     // The data files are recognised by their extension and, without it, by their content; other
