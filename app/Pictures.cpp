@@ -1,9 +1,11 @@
 #include "Pictures.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <map>
+#include <memory>
 
 // The pictures live in app/pictures as SVG drawings on a 64-unit square, compiled into the
 // program; the application icon is the desktop's own shenbao.svg, so the window and the desktop
@@ -29,11 +31,11 @@ QString source(TShellPicture picture)
 // The renderers are kept: the pictures are drawn again in several sizes.
 QSvgRenderer &renderer(const QString &path)
 {
-    static QHash<QString, QSvgRenderer *> renderers;
-    QSvgRenderer *&r = renderers[path];
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    std::unique_ptr<QSvgRenderer> &r = renderers[path];
     if (!r) {
         initPictures();
-        r = new QSvgRenderer(path);
+        r = std::make_unique<QSvgRenderer>(path);
     }
     return *r;
 }
