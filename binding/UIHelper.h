@@ -112,7 +112,7 @@ private:
     void FillRadioGroup(const TXmlElement &entry);
     void FillCheckGroup(const TXmlElement &entry);
     void FillPlainEntry(const TXmlElement &entry);
-    QWidget *LookUp(const QString &name) const;  // FindControl + CheckControl
+    QWidget *LookUp(const QString &name) const;  // FindControl: a missing control is passed over
     void InstallHandler(QWidget *control);
     // DisableControl and EnableControl, each done once per change of a controlling control.
     void DisableOnce(QWidget *control);

@@ -24,7 +24,6 @@ public:
     bool operator==(const TXmlElement &other) const { return m_node == other.m_node; }
     bool operator!=(const TXmlElement &other) const { return m_node != other.m_node; }
 
-    QString TagName() const;
     bool HasAttribute(const char *name) const;
     // The attribute's text; empty when absent (HasAttribute tells the two apart).
     QString Attribute(const char *name) const;
