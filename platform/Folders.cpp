@@ -48,5 +48,12 @@ QString DataFileDir(const QString &executableDir, const QString &homeDir)
 
 QString DataFileDir()
 {
+    // A folder the program is told to use comes first: the tests, and administrators who keep
+    // the data files elsewhere, name it in SHENBAO_DATA_DIR.
+    const QString told = qEnvironmentVariable("SHENBAO_DATA_DIR");
+    if (!told.isEmpty()) {
+        QDir().mkpath(told);
+        return WithSeparator(QDir(told).absolutePath());
+    }
     return DataFileDir(QCoreApplication::applicationDirPath(), QDir::homePath());
 }

@@ -17,5 +17,6 @@ QString SysBaseDir();
 // program runs from a folder of its own (sys beside the executable) that the user may write
 // into; otherwise homeDir/baopan, which is created when missing.
 QString DataFileDir(const QString &executableDir, const QString &homeDir);
-// The same for the running executable and the user's home folder.
+// The same for the running executable and the user's home folder; a folder named in the
+// environment variable SHENBAO_DATA_DIR instead, created when missing.
 QString DataFileDir();

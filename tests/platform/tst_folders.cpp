@@ -67,7 +67,37 @@ private Q_SLOTS:
         // The tests run from the build folder, where sys lies beside the executables.
         const QString bin = QCoreApplication::applicationDirPath();
         QCOMPARE(SysBaseDir(), Slashed(bin));
-        QCOMPARE(DataFileDir(), Slashed(bin));
+        const QByteArray told = qgetenv("SHENBAO_DATA_DIR");
+        qunsetenv("SHENBAO_DATA_DIR");
+        const QString dir = DataFileDir();
+        if (!told.isNull())
+            qputenv("SHENBAO_DATA_DIR", told);
+        QCOMPARE(dir, Slashed(bin));
+    }
+
+    // A folder the program is told to use wins over the program's own folder, and is made.
+    void toldDataFolder_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("made") << false;
+        QTest::newRow("there") << true;
+    }
+    void toldDataFolder()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir root;
+        const QString told = root.filePath(QStringLiteral("数据/甲"));
+        if (exists)
+            QVERIFY(QDir().mkpath(told));
+        const QByteArray previous = qgetenv("SHENBAO_DATA_DIR");
+        qputenv("SHENBAO_DATA_DIR", told.toUtf8());
+        const QString dir = DataFileDir();
+        if (previous.isNull())
+            qunsetenv("SHENBAO_DATA_DIR");
+        else
+            qputenv("SHENBAO_DATA_DIR", previous);
+        QCOMPARE(dir, Slashed(told));
+        QVERIFY(QFileInfo(told).isDir());
     }
 
     void dataFilesBesideTheExecutable()
