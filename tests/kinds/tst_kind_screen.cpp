@@ -38,18 +38,6 @@ namespace {
 
 const QColor kSkyBlue(166, 202, 240);
 
-// Inner parts of composite controls (a picker's date edit, an editable combo box's line edit).
-bool IsInnerPart(const QWidget *w)
-{
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-        return true;
-    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const TDateTimePicker *>(p)
-            || qobject_cast<const QAbstractSpinBox *>(p))
-            return true;
-    return false;
-}
-
 // The control of the form a focused widget belongs to.
 QWidget *ControlOf(QWidget *w)
 {
@@ -59,16 +47,6 @@ QWidget *ControlOf(QWidget *w)
     while (w && w->objectName().startsWith(QLatin1String("qt_")))
         w = w->parentWidget();
     return w;
-}
-
-// The input controls within a widget, without the inner parts of composite ones.
-QList<QWidget *> InputControlsIn(const QWidget *within)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : within->findChildren<QWidget *>())
-        if (IsInputControl(w) && !IsInnerPart(w))
-            controls << w;
-    return controls;
 }
 
 int TextLeftOf(const QWidget *w, const QWidget *frame)
@@ -545,7 +523,7 @@ void TestKindScreen::creationState()
     }
     // Nothing else on the window takes input.
     QStringList inputs;
-    for (QWidget *w : InputControlsIn(m_form))
+    for (QWidget *w : InputControls(m_form))
         inputs << w->objectName();
     QStringList expected{QStringLiteral("VerifyCode")};
     if (!crypt.isEmpty())
@@ -615,7 +593,7 @@ void TestKindScreen::labelsAndPlaces()
             QVERIFY2(!(SameLine(o, c) && o.left() > l.right() && o.right() < c.left()), qPrintable(other->objectName()));
         }
         QWidget *nearest = nullptr;
-        for (QWidget *w : InputControlsIn(group)) {
+        for (QWidget *w : InputControls(group)) {
             const QRect wr = RectIn(w, group);
             if (wr.left() <= l.right() || wr.top() > l.center().y() || wr.bottom() < l.center().y())
                 continue;
@@ -973,7 +951,7 @@ void TestKindScreen::readingOrder()
     }
     // Every input control of the page is in the list.
     QStringList onPage;
-    for (QWidget *w : InputControlsIn(Child<QWidget>(Screen().pages.at(page).sheet)))
+    for (QWidget *w : InputControls(Child<QWidget>(Screen().pages.at(page).sheet)))
         if (w->objectName() != QLatin1String("VerifyCode") && w->objectName() != TableOf(m_kind->className).cryptCode)
             onPage << w->objectName();
     onPage.sort();
@@ -1078,7 +1056,7 @@ void TestKindScreen::nothingClippedOrOverlapped()
         // Every label and control of the group, at any depth.
         QList<QWidget *> items;
         for (QWidget *w : group->findChildren<QWidget *>()) {
-            if (!w->isVisible() || IsInnerPart(w))
+            if (!w->isVisible() || IsInnerPart(w, group))
                 continue;
             if (!qobject_cast<QLabel *>(w) && !IsInputControl(w))
                 continue;
