@@ -271,8 +271,19 @@ QWidget *TestKindScreen::Named(const QString &name, int page) const
 {
     if (auto *w = m_form->findChild<QWidget *>(name))
         return w;
+    // A text names a widget only when one label of the page reads it.
     QWidget *sheet = Child<QWidget>(Screen().pages.at(page).sheet);
-    return sheet ? LabelWithText(sheet, name) : nullptr;
+    if (!sheet)
+        return nullptr;
+    QLabel *found = nullptr;
+    for (QLabel *label : sheet->findChildren<QLabel *>()) {
+        if (label->text() != name)
+            continue;
+        if (found)
+            return nullptr;
+        found = label;
+    }
+    return found;
 }
 
 bool TestKindScreen::CheckRelation(const TRel &rel, QWidget *control, QWidget *label, QWidget *group, QWidget *frame,
