@@ -44,6 +44,8 @@
 
 #include "KindFixture.h"
 
+using kindfixture::FileNameOf;
+using kindfixture::InputControls;
 using kindfixture::IsInputControl;
 
 namespace {
@@ -87,37 +89,6 @@ xmlNode *Section(xmlNode *root, const char *name)
         if (Utf8(child->name) == QLatin1String(name))
             return child;
     return nullptr;
-}
-
-// Inner parts of composite controls (a picker's date edit, an editable combo box's line edit)
-// are not controls of the form.
-bool IsInnerPart(const QWidget *w, const QWidget *form)
-{
-    if (w->objectName().startsWith(QLatin1String("qt_")))
-        return true;
-    for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const TDateTimePicker *>(p)
-            || qobject_cast<const QAbstractSpinBox *>(p))
-            return true;
-    return false;
-}
-
-QString FileNameOf(const QString &configFile)
-{
-    QString name = configFile;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo(name).fileName();
-}
-
-// The input controls of a window: the controls that carry data, without the inner parts of
-// composite controls.
-QList<QWidget *> InputControls(QWidget *form)
-{
-    QList<QWidget *> inputs;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (IsInputControl(w) && !IsInnerPart(w, form))
-            inputs.append(w);
-    return inputs;
 }
 
 QString DefinitionPath(const TKindInfo &kind)

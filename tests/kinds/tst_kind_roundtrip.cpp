@@ -84,28 +84,6 @@ void AddCaseRows(Cases TKindTable::*cases)
 
 // ---- Every input control of a form, for the walk through every kind ----
 
-// Inner parts of composite controls (a picker's date edit and tick box, an editable combo box's
-// line edit) are not controls of the form.
-bool IsInnerPart(const QWidget *w, const QWidget *form)
-{
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-        return true;
-    for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const TDateTimePicker *>(p)
-            || qobject_cast<const QAbstractSpinBox *>(p))
-            return true;
-    return false;
-}
-
-QList<QWidget *> InputControls(QWidget *form)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (IsInputControl(w) && !IsInnerPart(w, form))
-            controls << w;
-    return controls;
-}
-
 QString MemoText(const QPlainTextEdit *memo)
 {
     return memo->toPlainText().replace(QLatin1Char('\n'), U("\r\n"));

@@ -8,6 +8,7 @@
 #include "Kinds.h"
 #include "UIHelper.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -156,6 +157,30 @@ inline bool IsInputControl(const QWidget *w)
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
         || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
         || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
+}
+
+// Inner parts of composite controls (a picker's date edit and tick box, an editable combo box's
+// line edit) are not controls of the form; nor are the parts Qt names itself.
+inline bool IsInnerPart(const QWidget *w, const QWidget *within)
+{
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget *p = w->parentWidget(); p && p != within; p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const TDateTimePicker *>(p)
+            || qobject_cast<const QAbstractSpinBox *>(p))
+            return true;
+    return false;
+}
+
+// The input controls within a window or a part of it: the controls that carry data, without
+// the inner parts of composite controls.
+inline QList<QWidget *> InputControls(const QWidget *within)
+{
+    QList<QWidget *> inputs;
+    for (QWidget *w : within->findChildren<QWidget *>())
+        if (IsInputControl(w) && !IsInnerPart(w, within))
+            inputs.append(w);
+    return inputs;
 }
 
 // The label inside within that reads text, or nullptr; warns when two labels read it.

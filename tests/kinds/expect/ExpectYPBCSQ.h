@@ -6,6 +6,108 @@
 inline constexpr TKindExpect kExpectYPBCSQ = {"TFrmYPBCSQ", "FrmYPBCSQ", "变更/补办申请", "医疗器械变更补办申请表",
                                           ".\\sys\\APPFBCSQ.xml", "医疗器械变更申请", "变更", 2, "Edit1"};
 
+// The screen: the change items with their own captions, the submitted-materials list with its
+// record column. The field area of page 1 is the span of the full-width edit "企 业 名 称"
+// (Edit8); halves and thirds are of that span.
+inline TKindScreen KindScreenYPBCSQ()
+{
+    using namespace kx;
+    TKindScreen s;
+    const QString title = QStringLiteral("注  册  申  报  产  品  登  记");
+    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1300,
+                {{"GroupBox3", "数据校验", {749, 41}}, {"GroupBox1", title, {749, 692}}}, "GroupBox1"},
+               {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox2", title, {749, 749}}}, "GroupBox2"}};
+    s.check = {"GroupBox3", {749, 41}, "GroupBox3", 109};
+
+    const QString field = QStringLiteral("Edit8");
+    const auto near = [&](const QString &a, TEdge edge, TEdge fieldEdge, double part = 0) {
+        return TRel{a, edge, Near, field, fieldEdge, part, 0, 12};
+    };
+    const TRel fromLeft = {"@", Left, Equal, field, Left};
+    const TRel toRight = {"@", Right, Equal, field, Right};
+    const QList<TRel> full = {fromLeft, toRight};
+    const QList<TRel> leftHalf = {fromLeft, near("@", Right, CentreX)};
+    const QList<TRel> rightHalf = {near("@label", Left, CentreX), toRight};
+    const auto column = [&](int k) {
+        return QList<TRel>{near("@", Left, Left, (k - 1) / 3.), {"@", Right, Less, field, Left, k / 3.}};
+    };
+    const QList<TRel> columns23 = {near("@label", Left, Left, 1 / 3.), toRight};
+    const QList<TRel> leftTwoThirds = {fromLeft, near("@", Right, Left, 2 / 3.)};
+    const QList<TRel> rightThird = {near("@label", Left, Left, 2 / 3.), toRight};
+    const QList<TRel> memo = {InGroup(Left, Less, 1 / 20.), InGroup(Right, Greater, 19 / 20.)};
+    // Under the heading of the record column, at the group's right.
+    const QString record = QStringLiteral("企 业 提 交 材 料纪录");
+    const QList<TRel> inRecord = {InGroup(Left, Greater, 3 / 4.),
+                                  {"@", Left, AtLeast, record, Left},
+                                  {"@", Right, AtMost, record, Right},
+                                  {"@", CentreX, Near, record, CentreX, 0, 0, 12},
+                                  {"@", Top, Greater, record, Bottom}};
+    const QList<TRel> afterItem = {InGroup(Width, Greater, 1 / 4.), InGroup(Width, Less, 2 / 5.),
+                                   {"@", Right, Less, "edit25", Left}};
+
+    const auto edit = [](const char *label, const char *control, const QList<TRel> &place) {
+        return TScreenRow{0, control, TCls::Edit, label, TLabelAt::Left, false, place};
+    };
+    const auto item = [](const char *caption, const char *control, const QList<TRel> &place) {
+        return TScreenRow{0, control, TCls::Check, caption, TLabelAt::Caption, false, place};
+    };
+    const auto material = [&](const char *label, const char *control) {
+        return TScreenRow{1, control, TCls::Check, label, TLabelAt::Left, true, inRecord};
+    };
+    s.rows = {
+        edit("产 品 名 称", "Edit1", leftHalf),
+        edit("注 册 证 号", "Edit2", rightHalf),
+        item("1.注册产品名称", "edit3", column(1)),
+        item("2.生产企业名称", "edit4", column(2)),
+        item("3.生产企业地址", "edit5", column(3)),
+        item("4.注册产品规格型号", "edit6", column(1)),
+        edit("5.其它：", "Edit7", columns23),
+        edit("企 业 名 称", "Edit8", full),
+        edit("企业注册地址", "Edit9", leftTwoThirds),
+        edit("邮政编码", "Edit10", rightThird),
+        edit("生产场所地址", "Edit11", leftTwoThirds),
+        edit("邮政编码", "Edit12", rightThird),
+        edit("联  系  人", "Edit13", leftTwoThirds),
+        edit("联 系 地 址", "Edit14", leftTwoThirds),
+        edit("邮政编码", "Edit15", rightThird),
+        edit("联 系 电 话", "Edit16", leftTwoThirds),
+        edit("传       真", "Edit17", rightThird),
+        edit("电 子 信 箱", "Edit18", leftTwoThirds),
+        {0, "Edit19", TCls::Memo, {}, TLabelAt::None, false, memo},
+        {1, "edit20", TCls::Memo, {}, TLabelAt::None, false, memo},
+        material("1.\t上海市医疗器械产品注册证变更申请表", "edit21"),
+        material("2.\t原产品注册证及认可表", "edit22"),
+        material("3.\t新生产企业许可证或备案表", "edit23"),
+        material("4.\t相关的证明文件", "edit24"),
+        material("5.          产品使用说明书", "edit30"),
+        {1, "Edit26", TCls::Edit, "6\t其他", TLabelAt::Left, false, afterItem},
+        material("6\t其他", "edit25"),
+    };
+
+    // "变 更 项 目" heads the change items: left of the first line of boxes, below the product.
+    const QString items = QStringLiteral("变 更 项 目");
+    for (const TRel &rel : OnLineOf("edit3", items) + QList<TRel>{{items, Right, Less, "edit3", Left}}
+                               + Between(items, "Edit1", {}))
+        s.relations.append({0, rel});
+    // The materials' headings side by side, below the memo and above the first item; the item
+    // texts under the first, its text over the middle of the item column.
+    const QString materials = QStringLiteral("企 业 提 交 材 料");
+    const QString first = QStringLiteral("1.\t上海市医疗器械产品注册证变更申请表");
+    for (const TRel &rel : OnLineOf(record, materials)
+             + QList<TRel>{{materials, Right, Less, record, Left},
+                           {materials, Top, Greater, "edit20", Bottom},
+                           {materials, Bottom, Less, first, Top},
+                           {first, Right, Less, record, Left},
+                           {materials, CentreX, Near, first, Left, 0, 0, 39, record},
+                           {materials, Width, AtLeast, materials, TextWidth}})
+        s.relations.append({1, rel});
+
+    s.memos = {{"Edit19", 181, {"变更内容及原因(续)：", "(注意：由于打印原因，此处填写字数不要超过700，超过部分请在第二页中填写。)"}, {}, "Edit18", false, 30},
+               {"edit20", 237, {"变更内容及原因(续)：(注意：由于打印原因，此处填写字数不要超过900)"}, {}, {}, false, 30}};
+    s.looks = {{materials, "仿宋_GB2312", 12, -1, {}, true}, {record, "仿宋_GB2312", 10.5}};
+    return s;
+}
+
 inline const TKindTable &KindTableYPBCSQ()
 {
     static const TKindTable table = [] {
@@ -35,6 +137,7 @@ inline const TKindTable &KindTableYPBCSQ()
         // The change items 1 to 4 (ChangeItems), the submitted materials 1 to 6 (SubmittedMaterials).
         t.boxes = QStringList{"edit3", "edit4", "edit5", "edit6", "edit21", "edit22", "edit23", "edit24", "edit30", "edit25"};
         t.printedPages = 2;
+        t.screen = KindScreenYPBCSQ();
 
         // The printout: the change items' marks after their texts in the row of "变 更 项 目", the
         // materials' marks in the record column, the description memos, postcodes and the

@@ -6,6 +6,96 @@
 inline constexpr TKindExpect kExpectYPBCSQ_JK = {"TFrmYPBCSQ_JK", "FrmYPBCSQ_JK", "临床试验豁免", "临床试验豁免申请",
                                              ".\\sys\\APPFLCHM.xml", "临床试验豁免申请", "临床豁免", 1, "Edit4"};
 
+// The screen: the comparable-product block indented under its heading, the memos, the materials
+// list with its record column.
+inline TKindScreen KindScreenYPBCSQ_JK()
+{
+    using namespace kx;
+    TKindScreen s;
+    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1300,
+                {{"GroupBox3", "数据校验", {749, 41}}, {"GroupBox1", "第一页", {749, 806}}}, "GroupBox1"},
+               {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox2", "第二页", {749, 749}}}, "GroupBox2"}};
+    s.check = {"GroupBox3", {749, 41}, "GroupBox3", 109, true};
+
+    // Places in the 749-pixel group.
+    const TRel toRight = InGroup(Right, Greater, 1, -30);
+    const QList<TRel> full = {InGroup(Left, Less, 1 / 5.), toRight};
+    const QList<TRel> left = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Less, 3 / 5.)};
+    const QList<TRel> right = {InGroup(Left, Greater, 1 / 2.), toRight};
+    const QList<TRel> quarter = {InGroup(Left, Greater, 3 / 4.), toRight};
+    // Indented under the heading of the comparable product, the block's rows below it.
+    const QString block = QStringLiteral("同 类 产 品基 本 情 况");
+    const QList<TRel> under = {{"@label", Left, Greater, block, Left, 0, 10}, {"@", Top, Greater, block, Bottom}};
+    // Under the record column's heading, to the right of the whole item text.
+    const QString record = QStringLiteral("企 业 提 交 材 料纪录");
+    const QList<TRel> inRecord = {{"@", Top, Greater, record, Bottom},
+                                  {"@", CentreX, AtLeast, record, Left},
+                                  {"@", CentreX, AtMost, record, Right},
+                                  {"@label", TextEnd, Less, record, Left}};
+    const QList<TRel> other = {InGroup(Width, Greater, 1 / 4.), InGroup(Width, Less, 1 / 2.),
+                               {"@", Right, Less, record, Left}};
+
+    const auto edit = [](const char *label, const char *control, const QList<TRel> &place) {
+        return TScreenRow{0, control, TCls::Edit, label, TLabelAt::Left, false, place};
+    };
+    const auto material = [&](const char *label, const char *control) {
+        return TScreenRow{1, control, TCls::Check, label, TLabelAt::Left, true, inRecord};
+    };
+    s.rows = {
+        edit("企 业 名 称", "Edit1", full),
+        edit("企业注册地址", "Edit2", left),
+        edit("邮政编码", "Edit3", quarter),
+        edit("产 品 名 称", "Edit4", full),
+        edit("执 行 标 准", "Edit5", full),
+        edit("试 产 检 测报 告 编 号", "Edit6", full),
+        edit("产品名称", "Edit7", under + left),
+        edit("生产单位", "Edit9", under + right),
+        edit("规格型号", "Edit8", under + left),
+        edit("注册证号", "Edit11", under + right),
+        edit("注册标准", "Edit10", under + left),
+        edit("联 系 人", "Edit12", left),
+        edit("联 系 地 址", "Edit13", left),
+        edit("邮政编码", "Edit14", right),
+        edit("联 系 电 话", "Edit15", left),
+        edit("传     真", "Edit16", right),
+        edit("电 子 信 箱", "Edit17", left),
+        {0, "Edit18", TCls::Memo, {}, TLabelAt::None, false, full},
+        {1, "edit19", TCls::Memo, {}, TLabelAt::None, false, full},
+        material("1.\t医疗器械产品临床试验豁免申请表", "edit20"),
+        material("2.\t产品注册标准", "edit21"),
+        material("3.\t注册标准技术复核报告", "edit22"),
+        material("4.\t产品使用说明书（含产品实物照片）", "edit23"),
+        material("5.\t已上市同类产品的综述", "edit24"),
+        material("6.\t要求豁免临床试验的医疗器械与上市的器械进行实质性等同对比", "edit25"),
+        {1, "edit27", TCls::Edit, "7.\t其他：", TLabelAt::Left, false, other},
+        material("7.\t其他：", "edit26"),
+    };
+
+    const QString report = QStringLiteral("申 请 报 告：（按照医疗器械产品豁免临床试验要求编写申请报告）");
+    const QString reportNote = QStringLiteral("(注意：由于打印原因，此处填写字数不要超过700，超过部分请在第二页中填写。)");
+    const QString continued = QStringLiteral("申 请 报 告（续）：");
+    const QString continuedNote = QStringLiteral("(注意：由于打印原因，此处填写字数不要超过700。)");
+    s.memos = {{"Edit18", 181, {report, reportNote}, {}, "Edit17"}, {"edit19", 181, {continued}, continuedNote}};
+
+    // Headings stand between the controls they come after and before.
+    const QString materials = QStringLiteral("企 业 提 交 材 料");
+    for (const TRel &rel : Between(block, "Edit6", "Edit7") + Between(report, "Edit17", "Edit18")
+                               + Between(reportNote, report, "Edit18") + Between(reportNote, "Edit17", {}))
+        s.relations.append({0, rel});
+    // The continuation's heading and its note share one line above the memo; one heading line
+    // over the materials: the items' heading over the item texts, the record's over the boxes.
+    const QString first = QStringLiteral("1.\t医疗器械产品临床试验豁免申请表");
+    for (const TRel &rel : Between(materials, "edit19", "edit20") + Between(record, "edit19", "edit20")
+             + OnLineOf(continuedNote, continued) + OnLineOf(record, materials)
+             + QList<TRel>{{continued, Right, Less, continuedNote, Left},
+                           {continuedNote, Bottom, Less, "edit19", Top},
+                           {materials, Left, Near, first, Left, 0, 0, 9},
+                           {materials, Right, Less, record, Left}})
+        s.relations.append({1, rel});
+    s.looks = {{materials, "仿宋_GB2312", 12}, {record, "仿宋_GB2312", 10.5}};
+    return s;
+}
+
 inline const TKindTable &KindTableYPBCSQ_JK()
 {
     static const TKindTable table = [] {
@@ -36,6 +126,7 @@ inline const TKindTable &KindTableYPBCSQ_JK()
                        QStringList{"edit20", "edit21", "edit22", "edit23", "edit24", "edit25"},
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6")};
         t.printedPages = 2;
+        t.screen = KindScreenYPBCSQ_JK();
 
         // The printout: the materials' record marks on page 2, each after its item and its sign, the
         // values in the rows of their labels, the report and its continuation.

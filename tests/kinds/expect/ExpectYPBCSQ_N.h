@@ -6,6 +6,110 @@
 inline constexpr TKindExpect kExpectYPBCSQ_N = {"TFrmYPBCSQ_N", "FrmYPBCSQ_N", "各类报告申请", "其他", ".\\sys\\APPFQTSQ.xml",
                                             "各类报告", "其他", 2, "Edit1"};
 
+// The screen: the application kinds in two columns with their own captions, the memos, the
+// materials list with its record column.
+inline TKindScreen KindScreenYPBCSQ_N()
+{
+    using namespace kx;
+    TKindScreen s;
+    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1300,
+                {{"GroupBox3", "数据校验", {745, 41}}, {"GroupBox1", "报告申请表", {749, 692}}}, "GroupBox1"},
+               {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox2", "报告申请表", {749, 749}}}, "GroupBox2"}};
+    s.check = {"GroupBox3", {745, 41}, "GroupBox3", 109};
+
+    // Places in the 749-pixel group.
+    const TRel toRight = InGroup(Right, Greater, 1, -30);
+    const QList<TRel> full = {InGroup(Left, Less, 1 / 3.), toRight};
+    const QList<TRel> leftTwoThirds = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Greater, 1 / 2.), InGroup(Right, Less, 3 / 4.)};
+    const QList<TRel> rightFifth = {InGroup(Left, Greater, 7 / 10.), toRight, InGroup(Width, Greater, 1 / 6.),
+                                    InGroup(Width, Less, 1 / 4.)};
+    const QList<TRel> leftColumn = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Less, 2 / 3.)};
+    const QList<TRel> rightColumn = {InGroup(Left, Greater, 1 / 2.), InGroup(Right, Less, 1)};
+    const TRel itemAtLeft = {"@label", Left, Less, {}, Left, 1 / 10.};
+    const QList<TRel> afterItemText = {itemAtLeft, InGroup(Width, Greater, 2 / 5.), InGroup(Width, Less, 3 / 5.)};
+    // Under the record column's heading, clear of the item texts.
+    const QString record = QStringLiteral("企 业 提 交 材 料纪录");
+    const QList<TRel> inRecord = {{"@", Top, Greater, record, Bottom},
+                                  {"@", CentreX, Greater, record, CentreX, -1 / 2.},
+                                  {"@", CentreX, Less, record, CentreX, 1 / 2.},
+                                  itemAtLeft,
+                                  InGroup(Left, Greater, 2 / 3.)};
+
+    const auto edit = [](int page, const char *label, const char *control, const QList<TRel> &place) {
+        return TScreenRow{page, control, TCls::Edit, label, TLabelAt::Left, false, place};
+    };
+    const auto kind = [](const char *caption, const char *control, const QList<TRel> &place) {
+        return TScreenRow{0, control, TCls::Check, caption, TLabelAt::Caption, false, place};
+    };
+    const auto material = [&](const char *label, const char *control) {
+        return TScreenRow{1, control, TCls::Check, label, TLabelAt::Left, true, inRecord};
+    };
+    const QString second = QStringLiteral("2．产品情况说明（包括产品名称、结构组成、机械结构图或电气原理图、\n"
+                                          "作用机理、预期使用目的、对产品的风险分析）");
+    s.rows = {
+        edit(0, "企 业 名 称", "Edit1", full),
+        edit(0, "企业注册地址", "Edit2", leftTwoThirds),
+        edit(0, "邮政编码", "Edit3", rightFifth),
+        edit(0, "产 品 名 称", "Edit4", full),
+        edit(0, "注 册 证 号", "Edit5", full),
+        kind("1.产品分类申请", "edit6", leftColumn),
+        kind("2.直接准产申请", "edit7", rightColumn),
+        kind("3.注册单元申请", "edit8", leftColumn),
+        kind("4.说明书变更", "edit9", rightColumn),
+        kind("5.有关文件规定的申请", "edit10", leftColumn),
+        edit(0, "6.其它：", "edit11", rightColumn),
+        edit(0, "联  系  人", "Edit12", leftTwoThirds),
+        edit(0, "联 系 地 址", "Edit13", leftTwoThirds),
+        edit(0, "邮政编码", "Edit14", rightFifth),
+        edit(0, "联 系 电 话", "Edit15", leftTwoThirds),
+        edit(0, "传       真", "Edit16", rightFifth),
+        edit(0, "电 子 信 箱", "Edit17", leftTwoThirds),
+        {0, "Edit18", TCls::Memo, {}, TLabelAt::None, false, full},
+        {1, "edit19", TCls::Memo, {}, TLabelAt::None, false, full},
+        material("1．医疗器械报告申请表 ", "edit20"),
+        {1, "edit21", TCls::Check, second, TLabelAt::Left, true, inRecord},
+        material("3．产品说明书（含实物照片）", "edit22"),
+        material("4．产品注册标准", "edit23"),
+        material("5．（原）产品注册证及认可表", "edit24"),
+        material("6．质量体系考核证明", "edit25"),
+        material("7．相关的文献资料或证明文件", "edit26"),
+        edit(1, "8.其他", "Edit27", afterItemText),
+        material("8.其他", "edit28"),
+    };
+
+    s.memos = {{"Edit18", 181, {"申请报告：(报告必须包括以下内容：1、标题；2、报告事由；3、日期)",
+                                "(注意：由于打印原因，此处填写字数不要超过800，超过部分请在第二页中填写。)"}},
+               {"edit19", 237, {"申请报告(续)："}, "(注意：由于打印原因，此处填写字数不要超过700。)"}};
+
+    // "申 请 类 别" heads the application kinds: on the first kind's line, left of it; the two
+    // columns of kinds line up.
+    const QString kinds = QStringLiteral("申 请 类 别");
+    for (const TRel &rel : OnLineOf("edit6", kinds)
+             + QList<TRel>{{kinds, Right, Less, "edit6", Left},
+                           {"edit8", Left, Equal, "edit6", Left},
+                           {"edit10", Left, Equal, "edit6", Left},
+                           {"edit9", Left, Equal, "edit7", Left},
+                           {"6.其它：", Left, Near, "edit7", Left, 0, 0, 19}})
+        s.relations.append({0, rel});
+    // Both headings of the materials on one line, below the continued report and above the
+    // first item; the item texts under the first, the record column under the second.
+    const QString materials = QStringLiteral("企 业 提 交 材 料");
+    const QString first = QStringLiteral("1．医疗器械报告申请表 ");
+    for (const TRel &rel : OnLineOf(record, materials)
+             + QList<TRel>{{materials, Right, Less, record, Left},
+                           {materials, Top, Greater, "edit19", Bottom},
+                           {record, Top, Greater, "edit19", Bottom},
+                           {materials, Bottom, Less, first, Top},
+                           {record, Bottom, Less, first, Top},
+                           {materials, Left, AtMost, first, Left, 0, 10},
+                           {first, Left, Less, materials, Right}})
+        s.relations.append({1, rel});
+    s.looks = {{materials, "仿宋_GB2312", 12}, {record, "仿宋_GB2312", 10.5}};
+    // The two-line item keeps its line break.
+    s.lines = {{second, false, 0, 0, 2}};
+    return s;
+}
+
 inline const TKindTable &KindTableYPBCSQ_N()
 {
     static const TKindTable table = [] {
@@ -37,6 +141,7 @@ inline const TKindTable &KindTableYPBCSQ_N()
                        QStringList{"edit20", "edit21", "edit22", "edit23", "edit24", "edit25", "edit26"},
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7")};
         t.printedPages = 2;
+        t.screen = KindScreenYPBCSQ_N();
 
         // The printout: the kinds' marks after their texts on page 1, the materials' marks in the
         // record column of page 2, the report and its continuation.

@@ -7,6 +7,99 @@ inline constexpr TKindExpect kExpectYPZZCSQ = {"TFrmYPZZCSQ", "FrmYPZZCSQ", "第
                                            "医疗器械产品第三方检测豁免申请", ".\\sys\\APPF3SQ.xml", "医疗器械3申请",
                                            "第三方豁免", 1, "Edit4"};
 
+// The screen: the combo boxes that wait for the definition file's lists, the registered products
+// indented under their heading, the guidance wrapped over two lines, the materials list with its
+// record column.
+inline TKindScreen KindScreenYPZZCSQ()
+{
+    using namespace kx;
+    TKindScreen s;
+    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1300,
+                {{"GroupBox3", "数据校验", {749, 41}}, {"GroupBox1", "第一页", {749, 806}}}, "GroupBox1"},
+               {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox2", "第二页", {749, 749}}}, "GroupBox2"}};
+    s.check = {"GroupBox3", {749, 41}, "GroupBox3", 109, true};
+
+    // Places in the 749-pixel group.
+    const TRel toRight = InGroup(Right, Greater, 1, -30);
+    const QList<TRel> full = {InGroup(Left, Less, 1 / 4.), toRight};
+    const QList<TRel> leftTwoThirds = {InGroup(Left, Less, 1 / 4.), InGroup(Right, Greater, 3 / 5.), InGroup(Right, Less, 4 / 5.)};
+    const QList<TRel> rightSixth = {toRight, InGroup(Width, Greater, 1 / 8.), InGroup(Width, Less, 1 / 5.)};
+    const QList<TRel> leftHalf = {InGroup(Left, Less, 1 / 4.), InGroup(Right, Greater, 2 / 5.), InGroup(Right, Less, 3 / 5.)};
+    const QList<TRel> rightQuarter = {InGroup(Left, Greater, 2 / 3.), InGroup(Left, Less, 4 / 5.), toRight};
+    const QList<TRel> rightPart = {InGroup(Left, Greater, 1 / 2.), toRight};
+    // The sub-rows of the registered products stand indented under their heading.
+    const QString products = QStringLiteral("本企业同类已注册产品基本情况");
+    const QList<TRel> indented = full + QList<TRel>{{"@", Top, Greater, products, Bottom},
+                                                    {"@label", TextLeft, Greater, products, TextLeft, 0, 10}};
+    const QList<TRel> memo = {InGroup(Left, Less, 0, 30), toRight};
+    const QList<TRel> afterItem = {InGroup(Width, Greater, 1 / 4.), InGroup(Width, Less, 2 / 5.)};
+    const QString record = QStringLiteral("企 业 提 交 材 料纪录");
+    const QList<TRel> inRecord = {{"@", Top, Greater, record, Bottom},
+                                  {"@", CentreX, Greater, record, Left},
+                                  {"@", CentreX, Less, record, Right}};
+
+    const auto row = [](int page, const char *label, const char *control, TCls cls, const QList<TRel> &place) {
+        return TScreenRow{page, control, cls, label, TLabelAt::Left, false, place};
+    };
+    const auto material = [&](const char *label, const char *control) {
+        return TScreenRow{1, control, TCls::Check, label, TLabelAt::Left, true, inRecord};
+    };
+    s.rows = {
+        row(0, "企 业 名 称", "Edit1", TCls::Edit, full),
+        row(0, "企业注册地址", "Edit2", TCls::Edit, leftTwoThirds),
+        row(0, "邮政编码", "Edit3", TCls::Edit, rightSixth),
+        row(0, "产 品 名 称", "Edit4", TCls::Edit, full),
+        row(0, "规格型号", "Edit5", TCls::Edit, full),
+        row(0, "产 品 分 类", "edit6", TCls::Combo, leftHalf),
+        row(0, "执 行 标 准", "Edit7", TCls::Edit, full),
+        row(0, "本次申请注册种类", "Edit8", TCls::Combo, leftHalf),
+        row(0, "本次申请豁免情况", "Edit9", TCls::Combo, rightQuarter),
+        row(0, "企业质量保证体系认证", "Edit10", TCls::Edit, leftHalf),
+        row(0, "产品质量认证", "Edit11", TCls::Edit, rightQuarter),
+        row(0, "产品名称", "Edit12", TCls::Edit, indented),
+        row(0, "注册标准", "Edit13", TCls::Edit, indented),
+        row(0, "注册证号", "Edit14", TCls::Edit, indented),
+        row(0, "联 系 人", "Edit15", TCls::Edit, leftHalf),
+        row(0, "联 系 地 址", "Edit16", TCls::Edit, rightPart),
+        row(0, "邮 政 编 码", "Edit17", TCls::Edit, leftHalf),
+        row(0, "联 系 电 话", "Edit18", TCls::Edit, rightPart),
+        row(0, "传     真", "Edit19", TCls::Edit, leftHalf),
+        row(0, "电 子 信 箱", "Edit20", TCls::Edit, rightPart),
+        {0, "Edit21", TCls::Memo, {}, TLabelAt::None, false, memo},
+        {1, "edit22", TCls::Memo, {}, TLabelAt::None, false, memo},
+        material("1.医疗器械产品第三方检测豁免申请表", "edit23"),
+        material("2.产品注册标准", "edit24"),
+        material("3.产品使用说明书（含产品实物照片）", "edit25"),
+        material("4.本企业同类已注册产品注册证及认可表", "edit26"),
+        material("5.企业质量保证体系认证证明", "edit27"),
+        material("6.产品质量认证证明", "edit28"),
+        row(1, "7.其他：", "edit30", TCls::Edit, afterItem),
+        material("7.其他：", "edit29"),
+    };
+
+    const QString guidance = QStringLiteral(
+        "（报告中应包含以下内容：1。所申请产品的名称、结构组成、机械结构或电气原理图、作用机理、预期使用目的和"
+        "对产品的风险分析；2。所申请产品与已注册产品结构组成和性能的比较）");
+    s.memos = {{"Edit21", 163, {"申 请 报 告：", guidance, "(注意：由于打印原因，此处填写字数不要超过350，超过部分请在第二页中填写。)"}, {}, "Edit20"},
+               {"edit22", 229, {"申 请 报 告（续）："}, "(注意：由于打印原因，此处填写字数不要超过800)"}};
+    // The guidance wraps over two lines, both shown in full.
+    s.lines = {{guidance, true, 1, 3}};
+
+    // One heading line above the list: the items' heading over the item texts, the record
+    // column's over the boxes.
+    const QString materials = QStringLiteral("企 业 提 交 材 料");
+    const QString first = QStringLiteral("1.医疗器械产品第三方检测豁免申请表");
+    for (const TRel &rel : OnLineOf(record, materials)
+             + QList<TRel>{{materials, Right, Less, record, Left},
+                           {materials, Top, Greater, "edit22", Bottom},
+                           {materials, Bottom, Less, first, Top},
+                           {first, TextLeft, Near, materials, TextLeft, 0, 0, 19}})
+        s.relations.append({1, rel});
+    // The list items keep the window's font.
+    s.looks = {{materials, "仿宋_GB2312", 12}, {record, "仿宋_GB2312", 10.5}, {first, "MS Sans Serif"}};
+    return s;
+}
+
 inline const TKindTable &KindTableYPZZCSQ()
 {
     static const TKindTable table = [] {
@@ -38,6 +131,7 @@ inline const TKindTable &KindTableYPZZCSQ()
                        QStringList{"edit23", "edit24", "edit25", "edit26", "edit27", "edit28"},
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6")};
         t.printedPages = 2;
+        t.screen = KindScreenYPZZCSQ();
 
         // The printout: the materials' marks each after its sign on page 2, the two-line labels,
         // the combo boxes' texts, the report and its continuation, a whole form that fits.

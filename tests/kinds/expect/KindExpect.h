@@ -1,9 +1,11 @@
 #pragma once
 // What a kind is expected to be, one table per kind in a header of its own (ExpectYPZCSQ.h, ...):
 // the values its catalogue row and its window must hold (TKindExpect), and the kind's own controls
-// with the fields they are saved in and the cases the kind tests run over them (TKindTable). Tests
-// compare the catalogue against these; everything else reads the catalogue row itself.
+// with the fields they are saved in, the cases the kind tests run over them, its printout and its
+// screen (TKindTable). Tests compare the catalogue against these; everything else reads the
+// catalogue row itself.
 
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -207,6 +209,195 @@ struct TKindPrintout {
     QList<TPrintedValue> reprint = {};            // the first value and the second
 };
 
+// ---- The screen ----
+
+// Edges and measures of a widget, in the coordinates of the group (or page) being checked.
+// TextLeft is where a label's text begins after its indent, TextEnd where it ends, TextWidth its
+// width; Zero measures nothing, for comparing sizes with a part of a width.
+enum class TEdge { Zero, Left, Right, Top, Bottom, CentreX, CentreY, Width, Height, TextLeft, TextEnd, TextWidth };
+enum class TCmp { Less, Greater, AtMost, AtLeast, Equal, Near };
+
+// How a widget stands to another: edge a of widget a compared with edge b of widget b, plus part
+// of b's width and offset pixels (Near: within tolerance). Widgets are named by object name, or by
+// the text of the one label that reads it; in a control's row "@" is the control, "@label" its
+// label and "" its group.
+struct TRel {
+    QString a = {};
+    TEdge edgeA = TEdge::Left;
+    TCmp cmp = TCmp::Less;
+    QString b = {};
+    TEdge edgeB = TEdge::Left;
+    double part = 0;
+    int offset = 0;
+    int tolerance = 0;
+    QString midwayTo = {};  // b's edge is taken midway between b and this widget
+};
+
+// Short names for the tables of the screen.
+namespace kx {
+constexpr TEdge Zero = TEdge::Zero, Left = TEdge::Left, Right = TEdge::Right, Top = TEdge::Top,
+                Bottom = TEdge::Bottom, CentreX = TEdge::CentreX, CentreY = TEdge::CentreY, Width = TEdge::Width,
+                Height = TEdge::Height, TextLeft = TEdge::TextLeft, TextEnd = TEdge::TextEnd,
+                TextWidth = TEdge::TextWidth;
+constexpr TCmp Less = TCmp::Less, Greater = TCmp::Greater, AtMost = TCmp::AtMost, AtLeast = TCmp::AtLeast,
+               Equal = TCmp::Equal, Near = TCmp::Near;
+}  // namespace kx
+
+// a stands on b's line: a's middle lies within b's height.
+inline QList<TRel> OnLineOf(const QString &a, const QString &b)
+{
+    return {{a, TEdge::CentreY, TCmp::AtLeast, b, TEdge::Top}, {a, TEdge::CentreY, TCmp::AtMost, b, TEdge::Bottom, 0, 1}};
+}
+
+// a stands below b and above c (either may be empty).
+inline QList<TRel> Between(const QString &a, const QString &b, const QString &c)
+{
+    QList<TRel> rels;
+    if (!b.isEmpty())
+        rels.append({a, TEdge::Top, TCmp::Greater, b, TEdge::Bottom});
+    if (!c.isEmpty())
+        rels.append({a, TEdge::Bottom, TCmp::Less, c, TEdge::Top});
+    return rels;
+}
+
+// The control's edge against a part of its group's width (from the group's left edge; for
+// Width, a part of the width itself).
+inline TRel InGroup(TEdge edge, TCmp cmp, double part, int offset = 0)
+{
+    return {QStringLiteral("@"), edge, cmp, QString(), edge == TEdge::Width ? TEdge::Zero : TEdge::Left, part, offset};
+}
+
+enum class TCls { Edit, Memo, Check, Combo, Date };
+
+// Where the label that names a control stands: on its line to its left (Buddy: and it is the
+// label's buddy), the check box's own caption, right of a check box, or none.
+enum class TLabelAt { None, Left, Buddy, Caption, Right };
+
+// An input control of the screen, in reading order.
+struct TScreenRow {
+    int page = 0;
+    QString control = {};
+    TCls cls = TCls::Edit;
+    QString label = {};
+    TLabelAt at = TLabelAt::Left;
+    bool apart = false;      // the control stands away from its label (a box in a record column)
+    QList<TRel> place = {};  // where it stands
+    QString group = {};      // the group holding it; empty: the page's group
+};
+
+struct TScreenGroup {
+    QString name;
+    QString title;
+    QSize size;
+};
+
+struct TScreenPage {
+    QString sheet;
+    QString caption;
+    QString scroll;
+    int range = 0;                      // the scroll box's height
+    QList<TScreenGroup> groups = {};    // the groups of the scroll box, top to bottom
+    QString group = {};                 // the group of the page's input controls
+    QStringList clipped = {};           // the groups whose contents must show whole; empty: all
+};
+
+// The data-check group: the code edit, its parent and its width.
+struct TDataCheck {
+    QString group;
+    QSize size;
+    QString codeParent;
+    int codeWidth = 0;
+    bool fixedWidth = false;  // the code edit keeps its width whatever the layout
+};
+
+// A group that covers the data-check group exactly, with a hint of its own and the hidden code.
+struct TCoverGroup {
+    QString group = {};  // empty: the kind has none
+    QString title = {};
+    QString hint = {};   // the hint label, first on the line
+    QString hintText = {};
+};
+
+// A memo with the texts above it.
+struct TScreenMemo {
+    QString control;
+    int height = 0;
+    QStringList headings = {};  // top to bottom, the last right above the memo
+    QString beside = {};        // a note on the first heading's line, right of it
+    QString after = {};         // the control the headings follow
+    bool buddy = false;         // the first heading is the memo's buddy
+    int gap = 20;               // the memo begins less than this below its texts
+};
+
+// How a label or group looks.
+struct TLook {
+    QString widget;
+    QString family = {};  // empty: any
+    double size = 0;      // 0: any
+    int bold = -1;        // -1: any
+    QColor colour = {};   // invalid: any
+    bool centred = false; // its text centred
+};
+
+// A label whose text takes several lines, in units of the font's line spacing.
+struct TLabelLines {
+    QString text;
+    bool wraps = false;       // wrapped at the label's width
+    double neededOver = 0;    // the height its text needs exceeds this
+    double neededUnder = 0;   // 0: no bound
+    double heightAtLeast = 0; // the height it is given
+};
+
+// A list of notes under a heading that stands above their middle.
+struct TNotes {
+    QString group = {};  // empty: the kind has none
+    int page = 0;
+    QString heading = {};
+    QStringList lines = {};
+};
+
+// Rows of edits under column headings, numbered row by row.
+struct TGrid {
+    int page;
+    QString group;
+    QString heading;
+    QStringList columns;
+    int first;  // the number of the first edit
+    int rows;
+};
+
+// Edits lying over the blanks of a printed line of words.
+struct TDatePart {
+    QString edit;
+    int width;
+    QString before;  // the word before the blank
+    QString after;   // the word after it
+};
+struct TDateLine {
+    int page = 0;
+    QString group = {};
+    QString text = {};  // empty: the kind has none
+    QList<TDatePart> parts = {};
+};
+
+struct TKindScreen {
+    QList<TScreenPage> pages;
+    TDataCheck check;
+    TCoverGroup cover;
+    QList<TScreenRow> rows;                    // every input control but the codes
+    QHash<QString, QString> initialTexts;      // edits holding a text at creation
+    QDate pickerDate;                          // the date pickers show at creation
+    QList<QPair<int, TRel>> relations;         // page -> how texts and controls stand
+    QList<TScreenMemo> memos;
+    QList<TLook> looks;
+    QList<TLabelLines> lines;
+    TNotes notes;
+    QList<TGrid> grids;
+    TDateLine dateLine;
+    QList<QPair<QString, QString>> fieldLabels;  // object -> the label naming it
+    QList<QPair<QString, QString>> overlaps;     // widgets that lie over one another by design
+};
+
 struct TKindTable {
     QString pages;  // the tab widget of the form's pages
     QList<TControlField> edits;
@@ -221,6 +412,7 @@ struct TKindTable {
     QString firstPagePrints;         // a text the first printed page holds, or empty
     QStringList printedPageNames;    // template page names of the printed pages, when stated
     TKindPrintout printout;  // empty: the kind's printout is tested elsewhere
+    TKindScreen screen;
     QList<TFillCase> fills;
     QList<TNameCase> names;
     QList<TRefusedName> refused;
