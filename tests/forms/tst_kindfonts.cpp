@@ -309,8 +309,8 @@ void TestKindFonts::textsAreWhole_data()
     AddFontRows();
 }
 
-// Every label shows its whole text, and every control the whole of its face inside its group:
-// nothing cut at an edge, whatever the application font.
+// Every label shows its whole text, and every control the whole of its face inside its group, at
+// no less than the least size it needs: nothing cut or squeezed, whatever the application font.
 void TestKindFonts::textsAreWhole()
 {
     QFETCH(QString, className);
@@ -338,9 +338,16 @@ void TestKindFonts::textsAreWhole()
             if (!box->isVisible())
                 continue;
             const QRect face = box->rect();
-            for (QWidget *w : ContentOf(box))
+            for (QWidget *w : ContentOf(box)) {
                 if (!face.contains(w->geometry()))
                     cut << QStringLiteral("%1 beyond the edge of %2").arg(PathOf(w, form), box->objectName());
+                const QSize least = w->minimumSizeHint();
+                if (IsInputControl(w) && (w->width() < least.width() || w->height() < least.height()))
+                    cut << QStringLiteral("%1 squeezed to %2x%3, needs %4x%5")
+                               .arg(PathOf(w, form))
+                               .arg(w->width()).arg(w->height())
+                               .arg(least.width()).arg(least.height());
+            }
         }
         QVERIFY2(labels > 0, qPrintable(pageName));
         QVERIFY2(cut.isEmpty(), qPrintable(pageName + QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
