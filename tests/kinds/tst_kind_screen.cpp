@@ -512,14 +512,10 @@ void TestKindScreen::creationState()
             QVERIFY2(combo->isEditable(), name);
             QCOMPARE(combo->count(), 0);
             QVERIFY(combo->currentText().isEmpty());
-            QEXPECT_FAIL("TFrmYPZCSQ_JK", "the product class box of the clinical trial plan adds a typed text to its list",
-                         Continue);
             QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
             QTest::keyClicks(combo, QStringLiteral("typed"));
             QTest::keyClick(combo, Qt::Key_Return);
             QCOMPARE(combo->currentText(), QStringLiteral("typed"));
-            QEXPECT_FAIL("TFrmYPZCSQ_JK", "the product class box of the clinical trial plan adds a typed text to its list",
-                         Continue);
             QCOMPARE(combo->count(), 0);
             combo->setEditText(QString());
             break;
