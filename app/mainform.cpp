@@ -143,7 +143,8 @@ QString TFrmMain::OpenDialogInitialDir()
 #else
     const QString baopan = QDir::home().filePath(QStringLiteral("baopan"));
 #endif
-    if (QFileInfo(baopan).isDir())
+    // A data folder the program was told to use is where its files are, whatever else exists.
+    if (!DataFileDirIsTold() && QFileInfo(baopan).isDir())
         return baopan;
     // Where the program writes its data files, so that a file just saved is found at once.
     return QDir::toNativeSeparators(QDir::cleanPath(DataFileDir()));

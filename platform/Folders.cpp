@@ -46,6 +46,11 @@ QString DataFileDir(const QString &executableDir, const QString &homeDir)
     return WithSeparator(baopan);
 }
 
+bool DataFileDirIsTold()
+{
+    return !qEnvironmentVariableIsEmpty("SHENBAO_DATA_DIR");
+}
+
 QString DataFileDir()
 {
     // A folder the program is told to use comes first: the tests, and administrators who keep

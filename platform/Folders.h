@@ -20,3 +20,5 @@ QString DataFileDir(const QString &executableDir, const QString &homeDir);
 // The same for the running executable and the user's home folder; a folder named in the
 // environment variable SHENBAO_DATA_DIR instead, created when missing.
 QString DataFileDir();
+// True when the data folder is the one named in SHENBAO_DATA_DIR.
+bool DataFileDirIsTold();

@@ -469,6 +469,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, withBaopan);
         QTemporaryDir home;
+        // The folders a user's program starts in, not a folder it was told to use.
+        const QByteArray told = qgetenv("SHENBAO_DATA_DIR");
+        qunsetenv("SHENBAO_DATA_DIR");
+        const auto restoreTold = qScopeGuard([&told] {
+            if (!told.isNull())
+                qputenv("SHENBAO_DATA_DIR", told);
+        });
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         if (withBaopan)
@@ -478,7 +485,7 @@ private Q_SLOTS:
         qputenv("HOME", oldHome);
         // Without a baopan folder, the folder the data files are saved to.
         const QString expected = withBaopan ? home.filePath(QStringLiteral("baopan"))
-                                            : QDir::toNativeSeparators(QDir::cleanPath(TUIHelper::ApplicationDir()));
+                                            : QDir::toNativeSeparators(QDir::cleanPath(DataFileDir()));
         QCOMPARE(prompts->OpenDirs, QStringList{expected});
         QVERIFY(QFileInfo(expected).isDir());
     }
@@ -713,7 +720,7 @@ private Q_SLOTS:
         const QString backupCode = change->VerifyCodeEdit->text();
         QVERIFY(backupCode != QLatin1String("6666AAAA"));
         QCOMPARE(reports->VerifyCodeEdit->text(), QStringLiteral("7777BBBB"));
-        written << TUIHelper::ApplicationDir() + QStringLiteral("变更甲_") + backupCode + QStringLiteral(".qx");
+        written << DataFileDir() + QStringLiteral("变更甲_") + backupCode + QStringLiteral(".qx");
         QCOMPARE(prompts->Messages.size(), 1);
         QVERIFY(prompts->Messages.first().startsWith(QStringLiteral("已成功保存为备份文件:") + written.last()));
         QVERIFY(QFile::exists(written.last()));
@@ -721,7 +728,7 @@ private Q_SLOTS:
         prompts->Clear();
         main->ClientArea()->setActiveSubWindow(reports);
         Act("mnuReport")->trigger();
-        written << TUIHelper::ApplicationDir() + QStringLiteral("其他乙_7777BBBB.qx");
+        written << DataFileDir() + QStringLiteral("其他乙_7777BBBB.qx");
         QVERIFY(!prompts->Messages.isEmpty());
         QVERIFY(prompts->Messages.first().startsWith(QStringLiteral("已成功生成报盘文件:") + written.last()));
         QVERIFY(QFile::exists(written.last()));
@@ -738,7 +745,7 @@ private Q_SLOTS:
         QCOMPARE(prompts->Messages.size(), 1);
         QVERIFY(prompts->Messages.first().contains(QStringLiteral("a/b")));
         QCOMPARE(previews, 0);
-        QVERIFY(!QFile::exists(TUIHelper::ApplicationDir() + QStringLiteral("第三方豁免a/b_8888AAAA.qx")));
+        QVERIFY(!QFile::exists(DataFileDir() + QStringLiteral("第三方豁免a/b_8888AAAA.qx")));
         QCOMPARE(Kind(QStringLiteral("TFrmYPZZCSQ")).current(), form);
         QVERIFY(main->isVisible());
     }

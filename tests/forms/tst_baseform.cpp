@@ -2,6 +2,7 @@
 // data check code and the data file name, on the windows of the six kinds.
 
 #include "ConfigedBase.h"
+#include "Folders.h"
 #include "Components.h"
 #include "DateTimePicker.h"
 #include "Errors.h"
@@ -219,7 +220,7 @@ private Q_SLOTS:
             product = QStringLiteral(" 血压计 X-1.. ");
             edit->setText(product);
         }
-        QCOMPARE(form->DataFileName(), TUIHelper::ApplicationDir() + row.kindTag + product
+        QCOMPARE(form->DataFileName(), DataFileDir() + row.kindTag + product
                                            + QStringLiteral("_0A1B2C3D.qx"));
     }
 
@@ -244,7 +245,7 @@ private Q_SLOTS:
         TEABaseForm *form = OpenKind(QStringLiteral("TFrmYPBCSQ"));
         ProductEdit(form, QStringLiteral("TFrmYPBCSQ"))->setText(product);
         const QString code = form->VerifyCodeEdit->text();
-        const QString wouldBe = TUIHelper::ApplicationDir() + QStringLiteral("变更") + product
+        const QString wouldBe = DataFileDir() + QStringLiteral("变更") + product
                                 + QLatin1Char('_') + code + QStringLiteral(".qx");
         Remember(wouldBe);
         QVERIFY_THROWS_EXCEPTION(EError, form->SaveAndPrint());
@@ -268,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(kCodePattern.match(form->VerifyCodeEdit->text()).hasMatch());
         // Nor does such a text in the code edit itself: nothing is written under it.
         form->VerifyCodeEdit->setText(QStringLiteral("../../escaped"));
-        const QString wouldBe = Remember(TUIHelper::ApplicationDir() + QStringLiteral("临床豁免_../../escaped.qx"));
+        const QString wouldBe = Remember(DataFileDir() + QStringLiteral("临床豁免_../../escaped.qx"));
         QVERIFY_THROWS_EXCEPTION(EError, form->SaveAndPrint());
         QVERIFY(!QFile::exists(wouldBe));
         QCOMPARE(previews, 0);
@@ -293,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(kCodePattern.match(second).hasMatch());
         const QString firstFile = Remember(form->DataFileName().replace(second, first));
         const QString secondFile = Remember(form->DataFileName());
-        QCOMPARE(secondFile, TUIHelper::ApplicationDir() + QStringLiteral("其他某某医疗器械公司_") + second
+        QCOMPARE(secondFile, DataFileDir() + QStringLiteral("其他某某医疗器械公司_") + second
                                  + QStringLiteral(".qx"));
         QCOMPARE(prompts->Messages, (QStringList{BackupMessage(firstFile, first), BackupMessage(secondFile, second)}));
         QVERIFY(QFile::exists(firstFile));
@@ -433,7 +434,7 @@ private Q_SLOTS:
             QSKIP("no definition file of this kind beside the executable");
         const QString code = form->VerifyCodeEdit->text();
         form->SaveAndPrint();
-        const QString file = Remember(TUIHelper::ApplicationDir() + QStringLiteral("注册_") + code + QStringLiteral(".qx"));
+        const QString file = Remember(DataFileDir() + QStringLiteral("注册_") + code + QStringLiteral(".qx"));
         QCOMPARE(prompts->Messages.value(0), SubmissionMessage(file, code));
         QVERIFY(QFile::exists(file));
         QCOMPARE(previews, 1);

@@ -69,6 +69,8 @@ class TestInstall : public QObject {
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("shenbaoprobe"));
         env.insert(QStringLiteral("SHENBAO_PROBE"), steps);
         env.insert(QStringLiteral("HOME"), home);
+        // An installed program as a user starts it: its data files go to ~/baopan.
+        env.remove(QStringLiteral("SHENBAO_DATA_DIR"));
         // A runtime folder of its own: the program serves its socket there, apart from any
         // program the user runs.
         const QString runtime = QDir(home).filePath(QStringLiteral("runtime"));

@@ -111,7 +111,7 @@ void TestKindPrintout::cleanupTestCase()
 
 void TestKindPrintout::init()
 {
-    const QStringList files = DataFilesBesideExecutable();
+    const QStringList files = DataFilesWritten();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_area = std::make_unique<QMdiArea>();
@@ -132,9 +132,9 @@ void TestKindPrintout::cleanup()
     if (!m_className.isEmpty())
         QVERIFY2(!Kind(m_className).current(), qPrintable(m_className));
     m_className.clear();
-    for (const QString &file : DataFilesBesideExecutable())
+    for (const QString &file : DataFilesWritten())
         if (!m_filesBefore.contains(file))
-            QFile::remove(TUIHelper::ApplicationDir() + file);
+            QFile::remove(DataFileDir() + file);
 }
 
 void TestKindPrintout::NewForm(const QString &className)

@@ -177,7 +177,7 @@ private:
     QString Code() const { return Child<QLineEdit>(U("VerifyCode"))->text(); }
     QString PathFor(const QString &namePart, const QString &code) const
     {
-        return TUIHelper::ApplicationDir() + m_kind->kindTag + namePart + U("_") + code + U(".qx");
+        return DataFileDir() + m_kind->kindTag + namePart + U("_") + code + U(".qx");
     }
     // The name part of the data file the form would be saved as: its product name, if it has one.
     QString NamePart() const
@@ -239,7 +239,7 @@ void TestKindRoundTrip::cleanupTestCase()
 
 void TestKindRoundTrip::init()
 {
-    const QStringList files = DataFilesBesideExecutable();
+    const QStringList files = DataFilesWritten();
     m_filesBefore = QSet<QString>(files.begin(), files.end());
     m_prompter = std::make_unique<TScriptedPrompter>();
     m_main = new TFrmMain;
@@ -270,9 +270,9 @@ void TestKindRoundTrip::cleanup()
     for (const TKindInfo &kind : AllKinds())
         QVERIFY2(!kind.current(), qPrintable(kind.className));
     // Data files written by the test go again.
-    for (const QString &file : DataFilesBesideExecutable())
+    for (const QString &file : DataFilesWritten())
         if (!m_filesBefore.contains(file))
-            QFile::remove(TUIHelper::ApplicationDir() + file);
+            QFile::remove(DataFileDir() + file);
 }
 
 void TestKindRoundTrip::Begin()
@@ -611,7 +611,7 @@ void TestKindRoundTrip::saveAndPrintAfterBackupRewritesThatFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray backup = file.readAll();
     file.close();
-    const QStringList filesAfterBackup = DataFilesBesideExecutable();
+    const QStringList filesAfterBackup = DataFilesWritten();
 
     // Removed, so that the file found afterwards is the one save-and-print wrote.
     QVERIFY(QFile::remove(path));
@@ -621,7 +621,7 @@ void TestKindRoundTrip::saveAndPrintAfterBackupRewritesThatFile()
     QCOMPARE(m_prompter->Messages, QStringList{SubmissionMessage(path, code)});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), backup);
-    QCOMPARE(DataFilesBesideExecutable(), filesAfterBackup);
+    QCOMPARE(DataFilesWritten(), filesAfterBackup);
     QCOMPARE(m_previews, 1);
 }
 
@@ -642,7 +642,7 @@ void TestKindRoundTrip::dataFileNamedByTagProductAndCode()
     QCOMPARE(Form()->DataFileName(), path);
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
     QVERIFY(QFile::exists(path));
-    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesWritten().size(), m_filesBefore.size() + 1);
     // Each text is saved as typed; none but the product name reaches the file name.
     const QHash<QString, QString> fields = FieldValues(path);
     for (const auto &[control, text] : c.typed) {
@@ -656,7 +656,7 @@ void TestKindRoundTrip::dataFileNamedByTagProductAndCode()
     Command(U("mnuReport"));
     QCOMPARE(Code(), code);
     QCOMPARE(m_prompter->Messages, QStringList{SubmissionMessage(path, code)});
-    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size() + 1);
+    QCOMPARE(DataFilesWritten().size(), m_filesBefore.size() + 1);
 }
 
 void TestKindRoundTrip::nameNoFileCanHoldIsRefused()
@@ -674,7 +674,7 @@ void TestKindRoundTrip::nameNoFileCanHoldIsRefused()
         QVERIFY2(!m_prompter->Messages.first().startsWith(U("已成功")), qPrintable(m_prompter->Messages.first()));
     else
         QVERIFY2(m_prompter->Messages.first().startsWith(c.messageStart), qPrintable(m_prompter->Messages.first()));
-    QCOMPARE(DataFilesBesideExecutable().size(), m_filesBefore.size());
+    QCOMPARE(DataFilesWritten().size(), m_filesBefore.size());
     QCOMPARE(m_previews, 0);
     // The form stays open with what was typed.
     QVERIFY(Form());

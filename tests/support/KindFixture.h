@@ -5,6 +5,7 @@
 // of the windows a test left open.
 
 #include "ConfigedBase.h"
+#include "Folders.h"
 #include "Kinds.h"
 #include "UIHelper.h"
 
@@ -224,10 +225,10 @@ inline void CloseAllForms()
     FlushDeletes();
 }
 
-// The data files of the executable's folder, by name.
-inline QStringList DataFilesBesideExecutable()
+// The data files of the folder the program writes them into, by name.
+inline QStringList DataFilesWritten()
 {
-    return QDir(TUIHelper::ApplicationDir()).entryList({QStringLiteral("*.qx")}, QDir::Files, QDir::Name);
+    return QDir(DataFileDir()).entryList({QStringLiteral("*.qx")}, QDir::Files, QDir::Name);
 }
 
 // A small data file of the given config-type whose code field holds code; the product name
