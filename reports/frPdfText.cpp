@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -41,69 +40,71 @@ public:
     {
         if (auto it = m_replacement.constFind(u); it != m_replacement.constEnd())
             return *it;
-        load();
         char16_t result = u;
         const QChar c(u);
-        for (qsizetype i = 0; i < m_fonts.size() && result == u; ++i) {
+        for (qsizetype i = 0; i < 2 * m_faces.size() && result == u; ++i) {
+            const TFontGlyphs &font = fontAt(i);
             quint32 glyph = 0;
             int count = 1;
-            if (m_fonts.at(i).glyphIndexesForChars(&c, 1, &glyph, &count) && count == 1 && glyph != 0)
-                result = m_maps.at(i).value(glyph, u);
+            if (font.raw.isValid() && font.raw.glyphIndexesForChars(&c, 1, &glyph, &count) && count == 1 && glyph != 0)
+                result = font.drawn.value(glyph, u);
         }
         m_replacement.insert(u, result);
         return result;
     }
 
 private:
-    void load()
+    struct TFontGlyphs {
+        QRawFont raw;
+        QHash<quint32, char16_t> drawn;  // glyph -> the lowest drawn character using it
+    };
+
+    // The fonts in order: each face's CJK font, then its Latin one. Looked up only when a code
+    // is not found in the fonts before it, which is seldom.
+    const TFontGlyphs &fontAt(qsizetype i)
     {
-        if (m_loaded)
-            return;
-        m_loaded = true;
-        const QString chars = QString(reinterpret_cast<const QChar *>(m_drawn.data()), qsizetype(m_drawn.size()));
-        for (const Face &f : std::as_const(m_faces)) {
-            const auto &[cjk, latin] = RawFontsOf(f);
-            add(cjk, chars);
-            add(latin, chars);
+        while (m_fonts.size() <= i) {
+            const qsizetype next = m_fonts.size();
+            m_fonts.append(glyphsOf(RawFontOf(m_faces.at(next / 2), next % 2 == 1)));
         }
+        return m_fonts.at(i);
     }
 
-    // The raw fonts of a face, looked up once per process: a batch prints many files with the
-    // same faces. Kept to the end of the process, never destroyed after the font database.
-    static const std::pair<QRawFont, QRawFont> &RawFontsOf(const Face &f)
+    TFontGlyphs glyphsOf(const QRawFont &raw) const
     {
-        static auto *cache = new QHash<QPair<QString, bool>, std::pair<QRawFont, QRawFont>>;
-        const QPair<QString, bool> key(f.name, f.bold);
-        auto it = cache->find(key);
-        if (it == cache->end())
-            it = cache->insert(key, {QRawFont::fromFont(ResolveCjkFont(f.name, 12, f.bold), QFontDatabase::SimplifiedChinese),
-                                     QRawFont::fromFont(ResolveFont(f.name, 12, f.bold), QFontDatabase::Latin)});
-        return *it;
-    }
-
-    void add(const QRawFont &raw, const QString &chars)
-    {
+        TFontGlyphs font{raw, {}};
         if (!raw.isValid())
-            return;
+            return font;
+        const QString chars = QString(reinterpret_cast<const QChar *>(m_drawn.data()), qsizetype(m_drawn.size()));
         std::vector<quint32> glyphs(size_t(chars.size()));
         int count = int(chars.size());
-        QHash<quint32, char16_t> map;
         if (raw.glyphIndexesForChars(chars.constData(), int(chars.size()), glyphs.data(), &count)
             && count == chars.size()) {
             // The characters come in ascending order: the first to claim a glyph is the lowest.
             for (qsizetype i = 0; i < chars.size(); ++i)
-                if (glyphs[size_t(i)] != 0 && !map.contains(glyphs[size_t(i)]))
-                    map.insert(glyphs[size_t(i)], chars.at(i).unicode());
+                if (glyphs[size_t(i)] != 0 && !font.drawn.contains(glyphs[size_t(i)]))
+                    font.drawn.insert(glyphs[size_t(i)], chars.at(i).unicode());
         }
-        m_maps.append(map);
-        m_fonts.append(raw);
+        return font;
+    }
+
+    // The raw CJK or Latin font of a face, looked up once per process: a batch prints many files
+    // with the same faces. Kept to the end of the process, never destroyed after the font database.
+    static QRawFont RawFontOf(const Face &f, bool latin)
+    {
+        static auto *cache = new QHash<QString, QRawFont>;
+        const QString key = f.name + QLatin1Char(f.bold ? 'B' : 'R') + QLatin1Char(latin ? 'L' : 'C');
+        auto it = cache->find(key);
+        if (it == cache->end())
+            it = cache->insert(key, latin ? QRawFont::fromFont(ResolveFont(f.name, 12, f.bold), QFontDatabase::Latin)
+                                          : QRawFont::fromFont(ResolveCjkFont(f.name, 12, f.bold),
+                                                               QFontDatabase::SimplifiedChinese));
+        return *it;
     }
 
     const QList<Face> &m_faces;
     const std::vector<char16_t> &m_drawn;
-    bool m_loaded = false;
-    QList<QRawFont> m_fonts;
-    QList<QHash<quint32, char16_t>> m_maps;
+    QList<TFontGlyphs> m_fonts;
     QHash<char16_t, char16_t> m_replacement;
 };
 
