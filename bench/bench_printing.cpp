@@ -1,7 +1,8 @@
 // Printing to PDF with shenbao-pdf, in one run: one blank form of each kind (CPU, peak memory); the
 // CPU and time per file of 1, 100 and 1,000 filled files, a batch on one core (-j 1) and on every
-// core, beside the toolkit's floor on the same files; and preparing a page whose one-line box
-// holds a short text against one holding 1 MB. CPU and memory are the processes' own figures
+// core, beside the toolkit's floor on the same files, with the time on every core against one core
+// and the peak memory of 1,000 files against 100; a batch of every kind in turn; and preparing a
+// page whose one-line box holds a short text against one holding 1 MB. CPU and memory are the processes' own figures
 // (wait4), workers included, so that other work on the machine does not count.
 #include "frReport.h"
 
@@ -98,6 +99,13 @@ std::map<int, double> &floorCpuPerFile()
     return figures;
 }
 
+// What each export of this run cost, by number of files and jobs, for the ratios between them.
+std::map<std::pair<int, int>, TRunCost> &exportCosts()
+{
+    static std::map<std::pair<int, int>, TRunCost> figures;
+    return figures;
+}
+
 void report(benchmark::State &state, const TRunCost &total, int n, int iterations)
 {
     state.counters["cpu_ms_per_file"] = total.cpuMs / n / iterations;
@@ -171,10 +179,52 @@ void BM_Export(benchmark::State &state)
             args = QStringList{QStringLiteral("-j"), QString::number(jobs)} + args;
         return args + files;
     });
+    const double iterations = double(state.iterations());
     const auto floor = floorCpuPerFile().find(n);
     if (floor != floorCpuPerFile().end() && floor->second > 0)
-        state.counters["cpu_x_floor"] = total.cpuMs / n / double(state.iterations()) / floor->second;
+        state.counters["cpu_x_floor"] = total.cpuMs / n / iterations / floor->second;
+    TRunCost mean = total;
+    mean.cpuMs /= iterations;
+    mean.wallMs /= iterations;
+    exportCosts()[{n, jobs}] = mean;
+    // On every core against one: the time the batch takes.
+    const auto oneCore = exportCosts().find({n, 1});
+    if (jobs == 0 && oneCore != exportCosts().end() && oneCore->second.wallMs > 0)
+        state.counters["wall_x_one_core"] = mean.wallMs / oneCore->second.wallMs;
+    // Memory stays flat: the peak of 1,000 files against that of 100 on as many jobs.
+    const auto hundred = exportCosts().find({100, jobs});
+    if (n > 100 && hundred != exportCosts().end() && hundred->second.peakMb > 0)
+        state.counters["peak_x_100_files"] = mean.peakMb / hundred->second.peakMb;
     state.SetLabel(n == 1 ? "one file" : jobs == 0 ? "a worker per core" : QStringLiteral("-j %1").arg(jobs).toStdString());
+}
+
+// A batch of 100 files of every kind in turn (the filled file and each kind's blank form) on
+// one core: each kind's window is built once, whatever the order of the files.
+void BM_ExportMixedKinds(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QDir sys(QCoreApplication::applicationDirPath() + QStringLiteral("/sys"));
+    QStringList sources{QStringLiteral(SHENBAO_FILLED_FILE)};
+    for (const QString &name : sys.entryList({QStringLiteral("APPF*.xml")}, QDir::Files, QDir::Name))
+        sources << sys.filePath(name);
+    QStringList files;
+    for (int i = 0; i < 100; ++i) {
+        files << dir.filePath(QStringLiteral("%1.qx").arg(i, 3, 10, QLatin1Char('0')));
+        QFile::copy(sources.at(i % sources.size()), files.last());
+    }
+    TRunCost total;
+    for (auto _ : state) {
+        const TRunCost cost = run(tool(), QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"),
+                                                      dir.filePath(QStringLiteral("out"))} + files);
+        if (!cost.ok)
+            state.SkipWithError("the export failed");
+        total.cpuMs += cost.cpuMs;
+        total.wallMs += cost.wallMs;
+        total.peakMb = std::max(total.peakMb, cost.peakMb);
+        state.SetIterationTime(cost.wallMs / 1e3);
+    }
+    report(state, total, int(files.size()), int(state.iterations()));
+    state.SetLabel("-j 1, kinds in turn");
 }
 
 // A one-line box: what preparing costs must not grow with the text.
@@ -204,6 +254,7 @@ BENCHMARK(BM_Export)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportMixedKinds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareOneLineBox)->Arg(10)->Arg(512 * 1024)->Unit(benchmark::kMicrosecond);
 
 // One benchmark per kind: the definition files beside the program.

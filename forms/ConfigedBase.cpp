@@ -99,7 +99,7 @@ bool TEABaseForm::event(QEvent *event)
 
 void TEABaseForm::SetUpControls()
 {
-    if (m_controlsSetUp)
+    if (m_controlsSetUp || OffScreen)
         return;
     m_controlsSetUp = true;
     GuardWheelScrolling(this);

@@ -46,6 +46,10 @@ public:
     QString ConfigType;
     QString KindTag;
     bool SkipCloseQuery = false;
+    // Set, before the first load, for a window that is only printed and never shown: the set-up
+    // that serves the screen alone (accessible names, page keys, wheel guard, modified marker)
+    // is left out. Nothing that prints depends on it.
+    bool OffScreen = false;
     TBeforePrintDocEvent OnBeforePrintDoc;
 
     void NewApplication();

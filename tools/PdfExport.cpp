@@ -2,6 +2,7 @@
 
 #include "ConfigedBase.h"
 #include "Errors.h"
+#include "FormSnapshot.h"
 #include "Kinds.h"
 #include "Prompts.h"
 #include "SafeFiles.h"
@@ -107,13 +108,85 @@ int runProof(const QString &kindName, const QString &output, TStreamPrompter &pr
 namespace {
 const char *kUsage = "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] [-j 进程数] -o 文件夹 FILE.qx... 或 shenbao-pdf --proof 种类 OUTPUT.pdf";
 
+// A window of the kind, only to be printed: what serves the screen alone is not set up.
+TEABaseForm *create(const TKindInfo &kind)
+{
+    TEABaseForm *form = kind.create(nullptr);
+    form->OffScreen = true;
+    return form;
+}
+
+// The windows of a batch, one per kind: built for the first file of its kind and used again for
+// every later one, so that a batch pays for a kind's window and template once. Before each file
+// the window is put back to the state it was built in and its template is read afresh: each file
+// prints exactly as in a window of its own, and nothing of one file reaches the next. A window
+// whose file failed is not used again.
+class TFormCache {
+public:
+    TFormCache() = default;
+    TFormCache(const TFormCache &) = delete;
+    TFormCache &operator=(const TFormCache &) = delete;
+    ~TFormCache()
+    {
+        for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
+            discard(it->form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A window of the kind as freshly built, its template as the kind's file has it.
+    TEABaseForm *take(const TKindInfo &kind)
+    {
+        auto it = m_windows.find(kind.className);
+        if (it != m_windows.end() && it->form && it->form->Report) {
+            it->snapshot->Restore();
+            it->form->Report->LoadFromFile(kind.templateResource);
+            return it->form;
+        }
+        if (it != m_windows.end()) {
+            discard(it->form);
+            m_windows.erase(it);
+        }
+        TEABaseForm *form = create(kind);
+        m_windows.insert(kind.className, TWindow{form, std::make_shared<TFormSnapshot>(form)});
+        return form;
+    }
+
+    // The window took part in a file that failed: it is closed, and the next file of its kind
+    // gets a new one.
+    void drop(const TEABaseForm *form)
+    {
+        for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
+            if (it->form == form) {
+                discard(it->form);
+                m_windows.erase(it);
+                return;
+            }
+    }
+
+private:
+    struct TWindow {
+        QPointer<TEABaseForm> form;
+        std::shared_ptr<TFormSnapshot> snapshot;  // its controls as built
+    };
+    QHash<QString, TWindow> m_windows;  // by the kind's class name
+};
+
 // One data file printed to one PDF file. The fields whose texts the paper cannot hold whole are
 // named on standard error, a line each. Returns the exit status of a single-file run: 0 written,
-// 1 not written, 3 written but something did not print whole and strict was asked.
-int exportOne(const QString &input, const QString &output, bool strict, TStreamPrompter &prompter)
+// 1 not written, 3 written but something did not print whole and strict was asked. In a batch,
+// windows comes with the windows of earlier files; a single file builds its own.
+int exportOne(const QString &input, const QString &output, bool strict, TStreamPrompter &prompter,
+              TFormCache *windows = nullptr)
 {
     QPointer<TEABaseForm> form;
     QList<TfrClippedText> clipped;
+    // Closes the window of a single file, or of a batch's file that failed.
+    const auto release = [&] {
+        if (windows)
+            windows->drop(form);
+        else
+            discard(form);
+    };
     try {
         CheckPdfOutputPath(input, output);
         // The file is read once: the kind comes from the document that is then loaded, and only
@@ -124,7 +197,7 @@ int exportOne(const QString &input, const QString &output, bool strict, TStreamP
         if (!kind)
             throw EError(QStringLiteral("文件\"%1\"的类型\"%2\"不属于任何一种申请表。")
                              .arg(input, Prompt::Excerpt(configType)));
-        form = kind->create(nullptr);
+        form = windows ? windows->take(*kind) : create(*kind);
 
         form->LoadDocument(input, std::move(parsed));
         // A window that its loading closed is gone once pending deletions have run.
@@ -137,10 +210,12 @@ int exportOne(const QString &input, const QString &output, bool strict, TStreamP
             clipped = form->Report->ClippedTexts();
     } catch (...) {
         prompter.line(CurrentExceptionText());
-        discard(form);
+        release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return 1;
     }
-    discard(form);
+    if (!windows)
+        release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const TfrClippedText &c : std::as_const(clipped))
         prompter.line(QStringLiteral("第%1页“%2”（%3）超出打印范围，打印不完整；未打印出：“%4”")
@@ -169,14 +244,15 @@ struct TBatchFile {
 // One file of a batch: its messages under its name and, when it fails, a line naming it. written
 // holds the outputs already written by earlier files; a later file of the same name is skipped.
 // Returns the exit status a single-file run would have (0, 1 or 3).
-int exportBatchFile(const TBatchFile &file, QSet<QString> &written, bool strict, TStreamPrompter &prompter)
+int exportBatchFile(const TBatchFile &file, QSet<QString> &written, bool strict, TStreamPrompter &prompter,
+                    TFormCache &windows)
 {
     prompter.setPrefix(QFileInfo(file.input).fileName() + QStringLiteral("："));
     int status = 1;
     if (written.contains(file.output))
         prompter.line(QStringLiteral("输出文件\"%1\"已由同名的另一个数据文件写出，此文件跳过。").arg(file.output));
     else
-        status = exportOne(file.input, file.output, strict, prompter);
+        status = exportOne(file.input, file.output, strict, prompter, &windows);
     prompter.setPrefix(QString());
     if (status == 1)
         prompter.line(QStringLiteral("未能导出：%1").arg(file.argument));
@@ -203,6 +279,7 @@ int runWorker(bool strict, TStreamPrompter &prompter)
 {
     std::string raw;
     QList<QPair<int, TBatchFile>> group;
+    TFormCache windows;
     while (std::getline(std::cin, raw)) {
         const QByteArray line = QByteArray::fromStdString(raw);
         if (!line.isEmpty()) {
@@ -219,7 +296,7 @@ int runWorker(bool strict, TStreamPrompter &prompter)
         for (const auto &[index, file] : std::as_const(group)) {
             QString lines;
             prompter.setSink(&lines);
-            const int status = exportBatchFile(file, written, strict, prompter);
+            const int status = exportBatchFile(file, written, strict, prompter, windows);
             prompter.setSink(nullptr);
             const QByteArray bytes = lines.toUtf8();
             const QByteArray head = QByteArray::number(index) + ' ' + QByteArray::number(status) + ' '
@@ -394,7 +471,7 @@ private:
         QSet<QString> written;
         for (int i : std::as_const(m_groups.at(group))) {
             m_prompter.setSink(&m_lines[i]);
-            m_status[i] = exportBatchFile(m_files.at(i), written, m_strict, m_prompter);
+            m_status[i] = exportBatchFile(m_files.at(i), written, m_strict, m_prompter, m_windows);
             m_prompter.setSink(nullptr);
         }
     }
@@ -422,6 +499,7 @@ private:
     QHash<QProcess *, TWorker> m_running;
     QObject m_owner;
     QEventLoop m_loop;
+    TFormCache m_windows;  // for the files exported here
     int m_replayed = 0;
 };
 
@@ -454,10 +532,11 @@ int exportBatch(const QString &folder, const QStringList &inputs, bool strict, i
 
     QSet<QString> written;
     QList<int> statuses;
+    TFormCache windows;
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             prompter.line(QStringLiteral("%1/%2 %3").arg(i + 1).arg(files.size()).arg(files.at(i).argument));
-        statuses.append(exportBatchFile(files.at(i), written, strict, prompter));
+        statuses.append(exportBatchFile(files.at(i), written, strict, prompter, windows));
     }
     return batchStatus(statuses);
 }

@@ -1,6 +1,8 @@
 // shenbao-pdf INPUT.qx OUTPUT.pdf: a good data file gives its printed form as PDF and status 0;
 // a missing, malformed or unknown file gives one clear line on standard error, status 1 and no
 // output file.
+#include "Gbk.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -78,6 +80,15 @@ QString pdfText(const QString &path, int page)
     p.waitForFinished(60000);
     // Without white space: a title spaced out with blanks comes out a word, or a line, per character.
     return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The text of every page, without white space.
+QString pdfAllText(const QString &path)
+{
+    QString text;
+    for (int page = 1; page <= pdfPages(path); ++page)
+        text += pdfText(path, page);
+    return text;
 }
 }  // namespace
 
@@ -430,49 +441,161 @@ private Q_SLOTS:
         }
     }
 
-    // Files printed one after another in one process: a value of one file never prints in the
-    // next, whether the next leaves the field empty or lacks it altogether.
+    // Files printed one after another by one process, in a batch on one core and on two: a value
+    // of one file never prints in the next, whether the next leaves the field empty, lacks it
+    // altogether, binds its control to no field or does not list the control at all; lines, a
+    // date, a check box, a combo box and a memo.
     void noValueReachesTheNextFile_data()
     {
+        QTest::addColumn<QString>("base");     // the first file, or the blank form it is made from
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("value");   // as printed
-        QTest::addColumn<bool>("absent");    // the next file lacks the field, rather than leaving it empty
-        QTest::newRow("line, empty") << "HerbNameChinese" << "当归" << false;
-        QTest::newRow("line, absent") << "HerbNameChinese" << "当归" << true;
-        QTest::newRow("approval number, empty") << "ApprovalNo" << "[2026]进字第0042号" << false;
-        QTest::newRow("storage, absent") << "StorageLocation" << "外高桥保税区" << true;
-        QTest::newRow("Latin, empty") << "Exporter" << "KoreaHerbalTrading" << false;
+        QTest::addColumn<QString>("value");    // the value the first file gets; empty: the base's
+        QTest::addColumn<QString>("printed");  // what the first file prints of it
+        QTest::addColumn<QString>("next");     // the next file's field: "empty", "absent", "unbound" or "unlisted"
+        QTest::addColumn<QString>("clear");    // a field empty in both files, or nothing
+        QTest::addColumn<int>("jobs");
+        const QString filled = data("YPZCSQ_filled.qx");
+        const QString blank = QStringLiteral(SHENBAO_BIN_DIR "/sys/APPF3SQ.xml");
+        const QString memo = QString::fromLatin1(ToGbk(QStringLiteral("本产品免予检测的理由")).toBase64());
+        for (int jobs : {1, 2}) {
+            const auto row = [jobs](const char *name) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1, -j %2").arg(QLatin1String(name)).arg(jobs)));
+            };
+            *row("line, empty") << filled << "HerbNameChinese" << "" << "当归" << "empty" << "" << jobs;
+            *row("line, absent") << filled << "HerbNameChinese" << "" << "当归" << "absent" << "" << jobs;
+            *row("approval number, empty") << filled << "ApprovalNo" << "" << "[2026]进字第0042号" << "empty" << "" << jobs;
+            *row("line, not listed") << filled << "HerbNameChinese" << "" << "当归" << "unlisted" << "" << jobs;
+            *row("storage, absent") << filled << "StorageLocation" << "" << "外高桥保税区" << "absent" << "" << jobs;
+            *row("Latin, empty") << filled << "Exporter" << "" << "KoreaHerbalTrading" << "empty" << "" << jobs;
+            *row("date, empty") << filled << "ShippingDate" << "" << "2026/3/5" << "empty" << "" << jobs;
+            *row("date, absent") << filled << "ShippingDate" << "" << "2026/3/5" << "absent" << "" << jobs;
+            *row("date, not listed") << filled << "ShippingDate" << "" << "2026/3/5" << "unlisted" << "" << jobs;
+            // The box prints what its control shows: a control bound to no field keeps what the
+            // window was built with.
+            *row("check box, empty") << filled << "OneTimeApproval" << "" << "■" << "empty" << "Attachments" << jobs;
+            *row("check box, unbound") << filled << "OneTimeApproval" << "" << "■" << "unbound" << "Attachments" << jobs;
+            *row("combo box, empty") << blank << "ProductClass" << "第三类" << "第三类" << "empty" << "" << jobs;
+            *row("combo box, unbound") << blank << "ProductClass" << "第三类" << "第三类" << "unbound" << "" << jobs;
+            *row("memo, empty") << blank << "ApplicationReport" << memo << "本产品免予检测的理由" << "empty" << "" << jobs;
+            *row("memo, unbound") << blank << "ApplicationReport" << memo << "本产品免予检测的理由" << "unbound" << "" << jobs;
+        }
     }
     void noValueReachesTheNextFile()
     {
+        QFETCH(QString, base);
         QFETCH(QString, field);
         QFETCH(QString, value);
-        QFETCH(bool, absent);
+        QFETCH(QString, printed);
+        QFETCH(QString, next);
+        QFETCH(QString, clear);
+        QFETCH(int, jobs);
+        QFile file(base);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Latin-1 keeps the GBK bytes as they are; the names and the markup are ASCII.
+        QString first = QString::fromLatin1(file.readAll());
+        const auto entryOf = [](const QString &name) {
+            return QRegularExpression(QStringLiteral("<field name=\"%1\" value=\"[^\"]*\"/>").arg(name));
+        };
+        const auto withValue = [](const QString &name, const QString &v) {
+            return QStringLiteral("<field name=\"%1\" value=\"%2\"/>").arg(name, v);
+        };
+        QVERIFY(first.contains(entryOf(field)));
+        if (!value.isEmpty())
+            first.replace(entryOf(field), withValue(field, QString::fromLatin1(ToGbk(value))));
+        if (!clear.isEmpty())
+            first.replace(entryOf(clear), withValue(clear, QString()));
+        QString second = first;
+        if (next == QLatin1String("empty")) {
+            second.replace(entryOf(field), withValue(field, QString()));
+        } else if (next == QLatin1String("absent")) {
+            second.remove(entryOf(field));
+        } else if (next == QLatin1String("unlisted")) {
+            const QRegularExpression listed(QStringLiteral("<entry [^>]*Field=\"%1\"[^>]*/>").arg(field));
+            QVERIFY(second.contains(listed));
+            second.remove(listed);
+        } else {
+            const QRegularExpression bound(QStringLiteral("(<entry [^>]*?) Field=\"%1\"").arg(field));
+            QVERIFY(second.contains(bound));
+            second.replace(bound, QStringLiteral("\\1"));
+        }
+        // On two processes each takes a first file and then its next.
+        QTemporaryDir work, out;
+        QStringList inputs;
+        for (const char *name : {"a1_first.qx", "a2_next.qx", "b1_first.qx", "b2_next.qx"}) {
+            inputs << work.filePath(QLatin1String(name));
+            QFile f(inputs.last());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((inputs.size() % 2 ? first : second).toLatin1());
+            if (jobs == 1 && inputs.size() == 2)
+                break;
+        }
+        const Run r = runTool(QStringList{QStringLiteral("-j"), QString::number(jobs), QStringLiteral("-o"), out.path()} + inputs);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.errLines.isEmpty(), qPrintable(r.errLines.join(QLatin1Char('\n'))));
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QString pdf = out.filePath(QFileInfo(inputs.at(i)).completeBaseName() + QStringLiteral(".pdf"));
+            const QString text = pdfAllText(pdf);
+            if (text.isEmpty())
+                QSKIP("pdftotext is not installed");
+            if (i % 2 == 0)
+                QVERIFY2(text.contains(printed), qPrintable(text));
+            else
+                QVERIFY2(!text.contains(printed), qPrintable(text));
+        }
+    }
+
+    // A batch prints each file exactly as a run of its own does, whatever kinds came before it:
+    // kinds mixed, a kind again after another, files that fail between them (one before its
+    // window is built, one while the window loads it).
+    void batchPrintsEachFileAsAloneDoes_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("-j 1") << 1;
+        QTest::newRow("-j 2") << 2;
+    }
+    void batchPrintsEachFileAsAloneDoes()
+    {
+        QFETCH(int, jobs);
+        QTemporaryDir work, out;
+        const QStringList sources{data("YPZCSQ_clipped.qx"), data("change_form.qx"), data("malformed.qx"),
+                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPF3SQ.xml"), data("YPZCSQ_filled.qx"),
+                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPFLC.xml"), QStringLiteral(SHENBAO_BIN_DIR "/sys/APPFZCSQ.xml"),
+                                  data("change_form.qx")};
+        QStringList inputs;
+        for (const QString &source : sources) {
+            inputs << work.filePath(QStringLiteral("%1_%2").arg(inputs.size()).arg(QFileInfo(source).fileName()));
+            QVERIFY(QFile::copy(source, inputs.last()));
+        }
+        // A file of the first kind without its data section, between two of that kind.
         QFile filled(data("YPZCSQ_filled.qx"));
         QVERIFY(filled.open(QIODevice::ReadOnly));
-        QByteArray bytes = filled.readAll();
-        const QRegularExpression entry(QStringLiteral("<field name=\"%1\" value=\"[^\"]*\"/>").arg(field));
-        QString text = QString::fromLatin1(bytes);  // the field's name and markup are ASCII
-        QVERIFY(text.contains(entry));
-        text.replace(entry, absent ? QString() : QStringLiteral("<field name=\"%1\" value=\"\"/>").arg(field));
-        QTemporaryDir work, out;
-        const QString first = work.filePath(QStringLiteral("a_first.qx"));
-        const QString next = work.filePath(QStringLiteral("b_next.qx"));
-        QVERIFY(QFile::copy(data("YPZCSQ_filled.qx"), first));
-        {
-            QFile f(next);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text.toLatin1());
+        QByteArray broken = filled.readAll();
+        const qsizetype from = broken.indexOf("<ui-data>");
+        QVERIFY(from > 0);
+        broken.remove(from, broken.indexOf("</ui-data>") + 10 - from);
+        inputs.insert(1, work.filePath(QStringLiteral("0a_no_data.qx")));
+        QFile f(inputs.at(1));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+        f.close();
+        const Run batch = runTool(QStringList{QStringLiteral("-j"), QString::number(jobs), QStringLiteral("-o"), out.path()} + inputs);
+        QCOMPARE(batch.status, 1);
+        QStringList alone;
+        for (const QString &input : std::as_const(inputs)) {
+            const QString name = QFileInfo(input).completeBaseName() + QStringLiteral(".pdf");
+            const Run one = runTool({input, work.filePath(name)});
+            for (const QString &line : one.errLines)
+                alone << QFileInfo(input).fileName() + QStringLiteral("：") + line;
+            if (one.status == 1) {
+                alone << QStringLiteral("未能导出：") + input;
+                QVERIFY(!QFile::exists(out.filePath(name)));
+                continue;
+            }
+            QCOMPARE(pdfPages(out.filePath(name)), pdfPages(work.filePath(name)));
+            for (int page = 1; page <= pdfPages(work.filePath(name)); ++page)
+                QCOMPARE(pdfText(out.filePath(name), page), pdfText(work.filePath(name), page));
         }
-        const Run r = runTool({QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"), out.path(), first, next});
-        QCOMPARE(r.status, 0);
-        const QString printedFirst = pdfText(out.filePath(QStringLiteral("a_first.pdf")), 1);
-        if (printedFirst.isEmpty())
-            QSKIP("pdftotext is not installed");
-        QVERIFY2(printedFirst.contains(value), qPrintable(printedFirst));
-        const QString printedNext = pdfText(out.filePath(QStringLiteral("b_next.pdf")), 1);
-        QVERIFY(printedNext.contains(QStringLiteral("1A2B3C4D")));
-        QVERIFY2(!printedNext.contains(value), qPrintable(printedNext));
+        QCOMPARE(batch.errLines, alone);
     }
 
     void batchIntoAFolderThatCannotBeWritten()
