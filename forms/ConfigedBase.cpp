@@ -1,5 +1,6 @@
 #include "ConfigedBase.h"
 
+#include "ControlTypes.h"
 #include "DateTimePicker.h"
 #include "Errors.h"
 #include "FieldLabel.h"
@@ -112,18 +113,9 @@ void TEABaseForm::SetUpControls()
         if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)
             || qobject_cast<TDateTimePicker *>(parent))
             continue;
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            connect(edit, &QLineEdit::textChanged, this, &TEABaseForm::MarkModified);
-        else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-            connect(memo, &QPlainTextEdit::textChanged, this, &TEABaseForm::MarkModified);
-        else if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable())
-            connect(button, &QAbstractButton::toggled, this, &TEABaseForm::MarkModified);
-        else if (auto *combo = qobject_cast<QComboBox *>(control))
-            connect(combo, &QComboBox::currentTextChanged, this, &TEABaseForm::MarkModified);
-        else if (auto *picker = qobject_cast<TDateTimePicker *>(control)) {
-            connect(picker, &TDateTimePicker::DateChanged, this, &TEABaseForm::MarkModified);
-            connect(picker, &TDateTimePicker::CheckedChanged, this, &TEABaseForm::MarkModified);
-        }
+        // Every control the binding engine binds marks the window modified when its value changes.
+        if (const TControlType *type = ControlTypeOf(control))
+            type->onChange(control, this, [this] { MarkModified(); });
     }
 }
 
