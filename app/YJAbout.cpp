@@ -1,5 +1,9 @@
 #include "YJAbout.h"
+// The generated layout names its window parameter as the window's global reference is named.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 #include "ui_YJAbout.h"
+#pragma GCC diagnostic pop
 
 #include "Pictures.h"
 #include "ScreenCentre.h"

@@ -1,5 +1,9 @@
 #include "mainform.h"
+// The generated layout names its window parameter as the window's global reference is named.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 #include "ui_mainform.h"
+#pragma GCC diagnostic pop
 
 #include "ConfigedBase.h"
 #include "Errors.h"

@@ -472,10 +472,10 @@ void TestKindPrintout::marksFollowTheirTexts()
             }
         }
         if (!m.row.isEmpty()) {
-            const TfrPreparedItem *row = StaticText(page, m.row);
+            const TfrPreparedItem *rowText = StaticText(page, m.row);
             const TfrPreparedItem *label = StaticText(page, m.label);
-            QVERIFY2(row && label, qPrintable(m.row));
-            QVERIFY2(row->rect.top() <= label->rect.top() && label->rect.bottom() <= row->rect.bottom() + 0.5,
+            QVERIFY2(rowText && label, qPrintable(m.row));
+            QVERIFY2(rowText->rect.top() <= label->rect.top() && label->rect.bottom() <= rowText->rect.bottom() + 0.5,
                      qPrintable(m.label));
         }
         if (!m.column.isEmpty()) {
@@ -556,8 +556,8 @@ void TestKindPrintout::valuesPrintInTheirObjects()
         QCOMPARE(object->text, v.value);
         QVERIFY2(!object->clipped, qPrintable(object->lines.join(QLatin1Char('|'))));
     }
-    for (const auto &[page, name] : v.alsoIn) {
-        const TfrPreparedItem *also = PrintedObject(Page(page), name);
+    for (const auto &[otherPage, name] : v.alsoIn) {
+        const TfrPreparedItem *also = PrintedObject(Page(otherPage), name);
         QVERIFY2(also, qPrintable(name));
         QCOMPARE(also->text, v.value);
         QVERIFY2(!also->clipped, qPrintable(name));

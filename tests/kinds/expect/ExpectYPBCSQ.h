@@ -201,8 +201,8 @@ inline const TKindTable &KindTableYPBCSQ()
         const auto memos = [](const QString &description, const QString &continued) {
             return QHash<QString, QString>{{"Edit19", description}, {"edit20", continued}};
         };
-        const auto fields = [](const QString &items, const QString &materials) {
-            return QHash<QString, QString>{{"ChangeItems", items}, {"SubmittedMaterials", materials}};
+        const auto fields = [](const QString &changeItems, const QString &materials) {
+            return QHash<QString, QString>{{"ChangeItems", changeItems}, {"SubmittedMaterials", materials}};
         };
         t.fills = {
             {"every box, memos with line breaks", t.boxes,

@@ -140,9 +140,9 @@ inline const TKindTable &KindTableYPBCSQ_JK()
             {"edit24", "5、已上市同类产品的概述"},
             {"edit25", "6、要求豁免临床试验的医疗器械与上市的器械进行实质性等同对比"},
             {"edit26", "7、其他："}};
-        for (const auto &[box, text] : printedMaterials) {
+        for (const auto &[box, caption] : printedMaterials) {
             const QString name = QString::fromLatin1(box);
-            p.marks.append({name, 1, QString::fromUtf8(text),
+            p.marks.append({name, 1, QString::fromUtf8(caption),
                             name == QLatin1String("edit26") ? QStringLiteral("±") : QStringLiteral("+"),
                             name == QLatin1String("edit26") ? QStringLiteral("edit27") : QString(), {}, true});
         }
