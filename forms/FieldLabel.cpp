@@ -16,8 +16,15 @@ QString cleanLabel(QString text)
     // Notes in brackets ("（注意：…）", "(注意：…)") and everything after them are advice, not the name.
     static const QRegularExpression note(QStringLiteral("[（(][^）)]*$|[（(][^）)]*[）)]"));
     text.remove(note);
+    // Blanks that space a label out ("姓  名") go; a tab or a line break parts words ("6\t其他",
+    // "申请\n单位") and becomes one space.
+    static const QRegularExpression separator(QStringLiteral("[\\t\\r\\n\\x{2028}\\x{2029}\\v\\f]+"));
     static const QRegularExpression blank(QStringLiteral("[\\s\\x{3000}]+"));
-    text.remove(blank);
+    QStringList words = text.split(separator);
+    for (QString &word : words)
+        word.remove(blank);
+    words.removeAll(QString());
+    text = words.join(QLatin1Char(' '));
     while (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text;
