@@ -17,14 +17,19 @@ QString cleanLabel(QString text)
     static const QRegularExpression note(QStringLiteral("[（(][^）)]*$|[（(][^）)]*[）)]"));
     text.remove(note);
     // Blanks that space a label out ("姓  名") go; a tab or a line break parts words ("6\t其他",
-    // "申请\n单位") and becomes one space.
+    // "申请\n单位") and becomes one space, unless a mark already parts them ("7.\t其他").
     static const QRegularExpression separator(QStringLiteral("[\\t\\r\\n\\x{2028}\\x{2029}\\v\\f]+"));
     static const QRegularExpression blank(QStringLiteral("[\\s\\x{3000}]+"));
     QStringList words = text.split(separator);
-    for (QString &word : words)
+    text.clear();
+    for (QString &word : words) {
         word.remove(blank);
-    words.removeAll(QString());
-    text = words.join(QLatin1Char(' '));
+        if (word.isEmpty())
+            continue;
+        if (!text.isEmpty() && !text.back().isPunct() && !word.front().isPunct())
+            text += QLatin1Char(' ');
+        text += word;
+    }
     while (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text;

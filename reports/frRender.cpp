@@ -26,11 +26,14 @@ namespace {
 // preparation finds are then exactly the ones painted on screen, paper and PDF.
 constexpr double kLayoutDpi = 1200;
 constexpr double kPxPerUnit = kLayoutDpi / frUnitsPerInch;
-// Inner gap between a text box's left and right edges and its text. The rules drawn on a box's
-// edges are up to 2 units wide, half of that inside the box: 2 units leave a clear unit (about a
-// quarter of a millimetre) between a rule and the text beside it, and keep the text within the
-// cells of the tables, whose rules stand 1.5 to 4 units apart from the boxes of their texts.
+// Inner gaps between a text box's left and right edges and its text. The rules drawn on a box's
+// edges are up to 2 units wide, half of that inside the box. A line keeps kGapX from the edges
+// where the box has room, a clear unit (about a quarter of a millimetre) beside such a rule; a
+// line that fills its box shares what room there is equally between its two sides, never less
+// than kMinGapX, so a box holds as many characters as it was designed for (a 61-unit box a
+// ten-character code at 9 points).
 constexpr double kGapX = 2.0;
+constexpr double kMinGapX = 1.0;
 // Line pitch in ems, and where the ideographic em box sits on its baseline.
 constexpr double kLinePitch = 1.2;
 constexpr double kEmAscent = 0.88;
@@ -338,7 +341,7 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     TextBlock block;
     block.em = emUnits(size);
     block.lineHeight = block.em * kLinePitch;
-    block.available = std::max(0.0, boxWidth - 2 * kGapX);
+    block.available = std::max(0.0, boxWidth - 2 * kMinGapX);
     block.face = face;
     block.bold = bold;
     if (text.isEmpty())
@@ -528,7 +531,7 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     const double em = emUnits(memo.FontSize);
     const int maxLines = std::max(0, int(std::floor((rect.height() + kFit) / (em * kLinePitch)))) + 2;
     bool cut = false;
-    const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kGapX), em,
+    const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kMinGapX), em,
                                       memo.WordWrap, &cut);
     const TextBlock block = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold,
                                         rect.width(), memo.WordWrap, maxLines);
@@ -590,7 +593,7 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
             item.linesTotal = block.count();
         } else {
             bool more = false;
-            const QString counted = partThatFits(text, frCountedLines, std::max(0.0, rect.width() - 2 * kGapX),
+            const QString counted = partThatFits(text, frCountedLines, std::max(0.0, rect.width() - 2 * kMinGapX),
                                                  em, memo.WordWrap, &more);
             const TextBlock all = layoutBlock(counted, memo.FontName, memo.FontSize, memo.FontBold,
                                               rect.width(), memo.WordWrap, frCountedLines + 1);
@@ -817,16 +820,17 @@ void paintText(QPainter &painter, const TfrPreparedItem &item, bool clip)
     offset = std::max(std::min(offset, height - inkBottom), -inkTop);
     const double top = item.rect.top() + offset;
     const int horizontal = item.alignment & 3;
-    const double left = item.rect.left() + kGapX;
     for (int i = 0; i < block.count(); ++i) {
         QTextLine line = block.layout->lineAt(i);
         const double width = block.naturalWidth(i);
-        // A line as wide as the box allows keeps its start inside the gap on the left.
-        double x = left;
+        // The room the line leaves in its box, and its gap on the side it is aligned to.
+        const double room = item.rect.width() - width;
+        const double gap = std::min(kGapX, room / 2);
+        double x = item.rect.left() + gap;
         if (horizontal == frtaRight)
-            x = left + std::max(0.0, block.available - width);
+            x = item.rect.right() - width - gap;
         else if (horizontal == frtaCenter)
-            x = left + std::max(0.0, (block.available - width) / 2);
+            x = item.rect.left() + room / 2;
         const double baseline = top + baselineOf(block, i);
         line.setPosition(QPointF(x * kPxPerUnit, baseline * kPxPerUnit - line.ascent()));
     }

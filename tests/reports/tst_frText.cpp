@@ -78,6 +78,7 @@ QString fillingText(const TfrMemoView &memo)
 struct InkFaults {
     bool below = false, above = false, left = false, right = false;
     bool any = false;  // any ink at all
+    double leftGap = 0, rightGap = 0;  // units between the ink and the box's left and right edges
 };
 
 InkFaults inkOf(const TfrPreparedPage &page, const TfrPreparedItem &item)
@@ -99,12 +100,15 @@ InkFaults inkOf(const TfrPreparedPage &page, const TfrPreparedItem &item)
     const double top = margin * perUnit, bottom = (margin + r.height()) * perUnit;
     const double left = margin * perUnit, right = (margin + r.width()) * perUnit;
     InkFaults faults;
+    int minX = image.width(), maxX = -1;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qGray(line[x]) >= 160)
                 continue;
             faults.any = true;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
             // A pixel counts when it lies wholly on the wrong side, antialiasing aside.
             faults.below |= y >= bottom + 1;
             faults.above |= y + 1 <= top - 1;
@@ -112,6 +116,8 @@ InkFaults inkOf(const TfrPreparedPage &page, const TfrPreparedItem &item)
             faults.right |= x >= right - perUnit + 1;
         }
     }
+    faults.leftGap = (minX - left) / perUnit;
+    faults.rightGap = (right - maxX - 1) / perUnit;
     return faults;
 }
 }  // namespace
@@ -273,21 +279,30 @@ private Q_SLOTS:
         QVERIFY(ink.any && !ink.below && !ink.above);
     }
 
-    // Right-aligned and centred texts keep the same gap from the box's edges as left-aligned ones.
+    // A text keeps 2 units from the edge it is aligned to where its box has room; a line that
+    // fills its box shares the room on both sides, and no glyph comes within a unit of an edge.
+    // Right-aligned and centred texts alike.
     void alignedTextsKeepTheGap_data()
     {
         QTest::addColumn<QString>("alignment");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("leftGap");   // at least, units; 0: not checked beyond the unit
+        QTest::addColumn<double>("rightGap");
         for (const char *alignment : {"left,middle", "right,middle", "centre,middle", "right,bottom"}) {
-            QTest::addRow("%s, full", alignment) << U(alignment) << U("药品注册标准GB15810");
-            QTest::addRow("%s, overfull", alignment) << U(alignment) << U("药品注册标准GB15810-2019药品");
-            QTest::addRow("%s, short", alignment) << U(alignment) << U("12");
+            const QString a = U(alignment);
+            QTest::addRow("%s, full", alignment) << a << U("药品注册标准GB15810") << 0.0 << 0.0;
+            QTest::addRow("%s, overfull", alignment) << a << U("药品注册标准GB15810-2019药品") << 0.0 << 0.0;
+            QTest::addRow("%s, short", alignment) << a << U("1JM")
+                                                  << (a.startsWith(U("left")) ? 2.0 : 0.0)
+                                                  << (a.startsWith(U("right")) ? 2.0 : 0.0);
         }
     }
     void alignedTextsKeepTheGap()
     {
         QFETCH(QString, alignment);
         QFETCH(QString, text);
+        QFETCH(double, leftGap);
+        QFETCH(double, rightGap);
         TfrReport report;
         // Ten ems and a half wide: the full text fills it but for the gaps.
         const double width = 10.5 * 9 * frUnitsPerInch / 72.0 + 4;
@@ -302,6 +317,8 @@ private Q_SLOTS:
         const InkFaults ink = inkOf(page, *printed(page, U("edit1")));
         QVERIFY(ink.any);
         QVERIFY(!ink.left && !ink.right && !ink.below && !ink.above);
+        QVERIFY2(ink.leftGap >= leftGap && ink.rightGap >= rightGap,
+                 qPrintable(U("%1 and %2 units").arg(ink.leftGap).arg(ink.rightGap)));
     }
 
     // The report of a text that does not print whole names its page and field, says that the
