@@ -140,7 +140,7 @@ private Q_SLOTS:
         QTest::newRow("nothing clipped") << QStringLiteral("当归") << QStringLiteral("1A2B3C4D") << QStringList();
         QTest::newRow("two fields on two pages")
             << QString(60, QChar(0x836F)) + QStringLiteral("当归") << QStringLiteral("1A2B3C4D 1A2B3C4D 1A2B3C4D")
-            << QStringList{QStringLiteral("第1页“药材中文名”（edit101）：填写内容超出栏位，只打印出2行（共4行）；未打印出：“药药"),
+            << QStringList{QStringLiteral("第1页“药材中文名”（edit101）：填写内容超出栏位，只打印出2行（共3行）；未打印出：“药药"),
                            QStringLiteral("第2页“VerifyCode1”：填写内容超出栏位，只打印出1行（共3行）；未打印出：“1A2B3C4D 1A2B3C4D”")};
     }
     void clippedFieldsBar()
