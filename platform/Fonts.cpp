@@ -133,7 +133,9 @@ void InstallFontSubstitutions()
 QFont ResolveFont(const QString &face, double pointSize, bool bold)
 {
     const FaceMap &m = findFace(face);
-    QStringList families = familiesOf(m, false);
+    // The GB2312 faces set their symbols (×, ≥, °, ±, №) full width from the CJK face; their ASCII
+    // comes from ResolveHalfWidthFont.
+    QStringList families = familiesOf(m, m.halfEmSpace);
     // A face of no mapping is used when installed, before the defaults.
     if (&m == &kDefault && !face.isEmpty() && installed(face))
         families.prepend(face);

@@ -13,9 +13,9 @@
 void InstallFontSubstitutions();
 
 // A font for a face name of the forms or templates: the installed face of that name or of one of
-// its equivalents; else Latin characters from a Latin face and Chinese from a CJK face of the same
-// style. Latin from a Latin face also keeps digits and letters searchable and copyable in PDF
-// output.
+// its equivalents; else, for the GB2312 faces, the CJK face (with Latin letters and signs full or
+// proportional as the CJK face draws them; ASCII is drawn by ResolveHalfWidthFont), and for the
+// screens' faces Latin characters from a Latin face and Chinese from a CJK face of the same style.
 QFont ResolveFont(const QString &face, double pointSize, bool bold = false);
 
 // The same face with the CJK font first: for punctuation that Chinese text sets full width

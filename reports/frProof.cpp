@@ -107,7 +107,8 @@ QStringList frFaceReport(const QStringList &faces)
 void frPaintFaceList(QPainter &painter, const QStringList &faces)
 {
     const QStringList lines = QStringList{QStringLiteral("本机打印所用字体：")} + frFaceReport(faces);
-    QFont font = ResolveFont(QStringLiteral("宋体"), 0);
+    // A face with a Latin face first, as the grid's numbers, so that the face names copy out.
+    QFont font = ResolveFont(QStringLiteral("Arial"), 0);
     font.setPixelSize(8);  // report units: the painter is scaled to them
     painter.save();
     painter.setFont(font);
