@@ -16,8 +16,20 @@ QString cleanLabel(QString text)
     // Notes in brackets ("（注意：…）", "(注意：…)") and everything after them are advice, not the name.
     static const QRegularExpression note(QStringLiteral("[（(][^）)]*$|[（(][^）)]*[）)]"));
     text.remove(note);
+    // Blanks that space a label out ("姓  名") go; a tab or a line break parts words ("6\t其他",
+    // "申请\n单位") and becomes one space, unless a mark already parts them ("7.\t其他").
+    static const QRegularExpression separator(QStringLiteral("[\\t\\r\\n\\x{2028}\\x{2029}\\v\\f]+"));
     static const QRegularExpression blank(QStringLiteral("[\\s\\x{3000}]+"));
-    text.remove(blank);
+    QStringList words = text.split(separator);
+    text.clear();
+    for (QString &word : words) {
+        word.remove(blank);
+        if (word.isEmpty())
+            continue;
+        if (!text.isEmpty() && !text.back().isPunct() && !word.front().isPunct())
+            text += QLatin1Char(' ');
+        text += word;
+    }
     while (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text;

@@ -1,7 +1,8 @@
 #pragma once
 // The name under which the user knows a field of a form window: the label beside its control on
 // the screen (to its left, else the label it lies over, else the one above it, with the row in a
-// table), without spaces, notes and the closing colon, cut when long.
+// table), without the blanks that space it out, notes and the closing colon, a tab or line break
+// between its words kept as one space where no mark parts them, cut when long.
 
 #include <QString>
 

@@ -179,9 +179,7 @@ void TfrPreviewDialog::listClipped()
     m_clipped = m_report->ClippedTexts();
     ui->clippedList->clear();
     for (const TfrClippedText &c : std::as_const(m_clipped)) {
-        const QString entry = QStringLiteral("%1（第%2页）：未打印出“%3”")
-                                  .arg(c.label).arg(c.page + 1).arg(frExcerpt(c.lost, 40));
-        auto *item = new QListWidgetItem(entry, ui->clippedList);
+        auto *item = new QListWidgetItem(frClippedReport(c, 40), ui->clippedList);
         item->setToolTip(QStringLiteral("打印出：%1\n未打印出：%2").arg(frExcerpt(c.printed, 200), frExcerpt(c.lost, 200)));
     }
     // As many rows as there are entries, up to four; more scroll.

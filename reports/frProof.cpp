@@ -1,10 +1,15 @@
 #include "frProof.h"
 
+#include "Fonts.h"
 #include "frRender.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
 
 namespace {
 constexpr double kGridStep = 50;
@@ -73,4 +78,52 @@ void frPaintProofOverlay(QPainter &painter, const TfrPreparedPage &page)
     for (const TfrPreparedItem &item : page.items)
         if (item.kind == TfrPreparedItem::Text && frIsDataObjectName(item.objectName))
             paintDataObject(painter, item);
+}
+
+QStringList frFacesOf(const QList<TfrPreparedPage> &pages)
+{
+    QStringList faces;
+    for (const TfrPreparedPage &page : pages)
+        for (const TfrPreparedItem &item : page.items)
+            if (item.kind == TfrPreparedItem::Text && !item.fontName.isEmpty() && !faces.contains(item.fontName))
+                faces.append(item.fontName);
+    return faces;
+}
+
+QStringList frFaceReport(const QStringList &faces)
+{
+    QStringList lines;
+    for (const QString &face : faces) {
+        const QString chinese = PrintFaceOf(face);
+        const QString latin = QRawFont::fromFont(ResolveHalfWidthFont(face, 12), QFontDatabase::Latin).familyName();
+        QString line = QStringLiteral("%1：汉字 %2，西文 %3").arg(face, chinese, latin.isEmpty() ? chinese : latin);
+        if (!HasOwnFace(face))
+            line += QStringLiteral("（本机无此字体，代用）");
+        lines.append(line);
+    }
+    return lines;
+}
+
+void frPaintFaceList(QPainter &painter, const QStringList &faces)
+{
+    const QStringList lines = QStringList{QStringLiteral("本机打印所用字体：")} + frFaceReport(faces);
+    // A face with a Latin face first, as the grid's numbers, so that the face names copy out.
+    QFont font = ResolveFont(QStringLiteral("Arial"), 0);
+    font.setPixelSize(8);  // report units: the painter is scaled to them
+    painter.save();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const double lineHeight = metrics.height();
+    const QRectF box(12, 12, width + 6, lines.size() * lineHeight + 4);
+    painter.fillRect(box, QColor(255, 255, 255, 230));
+    QPen pen(kLabelColour);
+    pen.setWidthF(0.5);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPointF(box.left() + 3, box.top() + 2 + metrics.ascent() + i * lineHeight), lines.at(i));
+    painter.restore();
 }

@@ -14,3 +14,13 @@ bool frIsDataObjectName(const QString &name);
 // Draws the grid, the outlines and the labels over one printed page; the painter's unit is one
 // report unit from the paper's top-left corner.
 void frPaintProofOverlay(QPainter &painter, const TfrPreparedPage &page);
+
+// The faces the text objects of prepared pages name, in the order they first appear.
+QStringList frFacesOf(const QList<TfrPreparedPage> &pages);
+
+// What prints each face on this machine, a line per face: "仿宋_GB2312：汉字 FangSong，西文
+// FangSong", with "（本机无此字体，代用）" where a stand-in prints it.
+QStringList frFaceReport(const QStringList &faces);
+
+// Draws the face report in a box at the paper's top-left corner, inside the grid's numbers.
+void frPaintFaceList(QPainter &painter, const QStringList &faces);

@@ -3,17 +3,21 @@
 #include "Fonts.h"
 #include "Prompts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -22,12 +26,20 @@ namespace {
 // preparation finds are then exactly the ones painted on screen, paper and PDF.
 constexpr double kLayoutDpi = 1200;
 constexpr double kPxPerUnit = kLayoutDpi / frUnitsPerInch;
-// Inner gap between a text box's left and right edges and its text.
-constexpr double kGapX = 1.0;
+// Inner gaps between a text box's left and right edges and its text. The rules drawn on a box's
+// edges are up to 2 units wide, half of that inside the box. A line keeps kGapX from the edges
+// where the box has room, a clear unit (about a quarter of a millimetre) beside such a rule; a
+// line that fills its box shares what room there is equally between its two sides, never less
+// than kMinGapX, so a box holds as many characters as it was designed for (a 61-unit box a
+// ten-character code at 9 points).
+constexpr double kGapX = 2.0;
+constexpr double kMinGapX = 1.0;
 // Line pitch in ems, and where the ideographic em box sits on its baseline.
 constexpr double kLinePitch = 1.2;
 constexpr double kEmAscent = 0.88;
-constexpr double kFit = 0.5;  // tolerance in units before a text counts as not fitting
+constexpr double kFit = 0.5;  // tolerance in units before a text counts as not fitting its width
+// A line prints when its glyphs lie in the box within this (units): a rounding error, no ink.
+constexpr double kInkFit = 0.01;
 // No printing character of any face is narrower than this (in ems): a line of a box holds at
 // most its width in such characters.
 constexpr double kNarrowestAdvance = 0.1;
@@ -57,21 +69,136 @@ double emUnits(double pointSize)
     return pointSize * frUnitsPerInch / 72.0;
 }
 
-// The Chinese faces set a space half an em wide; the Latin face drawing it is narrower, so a
-// label spaced out with blanks ("年      月      日") would shrink and run into the data printed
-// beside it. Spaces get a font spaced out to half an em; letter spacing, unlike word spacing,
-// also applies between Chinese characters. Returns false for faces whose spaces stay as drawn.
-bool halfEmSpaceFont(const QString &face, double size, bool bold, QFont *font)
+// A QTextLayout of one text in a font, as lines are laid out.
+double layoutWidth(const QString &text, const QFont &font)
 {
-    if (!SetsHalfEmSpace(face) || size <= 0)
-        return false;
-    *font = layoutFont(face, size, bold);
-    const double em = size * kLayoutDpi / 72.0;
-    const double space = QFontMetricsF(*font, layoutDevice()).horizontalAdvance(QLatin1Char(' '));
-    if (space >= em / 2)
-        return false;
-    font->setLetterSpacing(QFont::PercentageSpacing, 100.0 * (em / 2) / space);
-    return true;
+    QTextLayout layout(text, font, layoutDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e7);
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+// Pixels of the layout that one unit of a font's absolute letter spacing adds to each character.
+double spacingScale()
+{
+    static const double scale = [] {
+        QFont font = layoutFont(QStringLiteral("宋体"), 12, false);
+        const double plain = layoutWidth(QStringLiteral("x"), font);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 10);
+        const double spaced = layoutWidth(QStringLiteral("x"), font);
+        return spaced > plain ? (spaced - plain) / 10 : 1.0;
+    }();
+    return scale;
+}
+
+// The GB2312 faces set every ASCII character in a cell of half an em, and the forms were laid out
+// for them: a code of ten digits fills five ems. The faces standing in for them may draw Latin
+// proportionally. Each ASCII character then takes a cell of half an em: narrowed to the cell
+// where its glyph is wider, centred in it where narrower (the space before it is added to the
+// character before). The characters stay the characters they are, so a PDF's text stays exact.
+struct AsciiCells {
+    double cell = 0;                // layout pixels
+    std::array<double, 95> width{};  // of each ASCII character as drawn, narrowed
+    std::array<int, 95> stretch{};   // percent of its natural width, 100 where it fits the cell
+};
+
+bool inCell(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+}
+
+QFont cellFont(const QString &face, double size, bool bold)
+{
+    QFont font = ResolveHalfWidthFont(face, size, bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+const AsciiCells &asciiCells(const QString &face, double size, bool bold)
+{
+    static QHash<QString, AsciiCells> cache;
+    const QString key = QStringLiteral("%1|%2|%3").arg(face).arg(size).arg(bold);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    AsciiCells cells;
+    cells.cell = size * kLayoutDpi / 72.0 / 2;
+    const QFont font = cellFont(face, size, bold);
+    for (int i = 0; i < 95; ++i) {
+        const QString c(QChar(0x20 + i));
+        double width = layoutWidth(c, font);
+        int stretch = 100;
+        if (width > cells.cell * 1.0005) {
+            // The largest whole percentage that fits; the width it gives is measured, not assumed.
+            stretch = std::max(1, int(std::floor(100.0 * cells.cell / width)));
+            QFont narrowed = font;
+            for (;; --stretch) {
+                narrowed.setStretch(stretch);
+                const double w = layoutWidth(c, narrowed);
+                if (w <= cells.cell * 1.0005 || stretch <= 1) {
+                    width = w;
+                    break;
+                }
+            }
+        }
+        cells.width[i] = std::min(width, cells.cell);
+        cells.stretch[i] = stretch;
+    }
+    return *cache.insert(key, cells);
+}
+
+// How far a character's glyph reaches above and below its baseline, in ems, in the face that
+// draws it: the extent of a line printed in that face.
+struct Ink {
+    double ascent = 0, descent = 0;
+};
+
+Ink inkOf(const QString &face, bool bold, QChar c)
+{
+    struct Faces {
+        QRawFont latin, cjk, cells;  // cells: the ASCII of a GB2312 face
+        QHash<char16_t, Ink> ink;
+    };
+    static QHash<QString, Faces> cache;
+    const QString key = face + (bold ? QStringLiteral("|b") : QStringLiteral("|r"));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        Faces f;
+        f.latin = QRawFont::fromFont(ResolveFont(face, 0, bold), QFontDatabase::Latin);
+        f.cells = QRawFont::fromFont(ResolveHalfWidthFont(face, 0, bold), QFontDatabase::Latin);
+        f.cells.setPixelSize(1000);
+        f.cjk = QRawFont::fromFont(ResolveCjkFont(face, 0, bold), QFontDatabase::SimplifiedChinese);
+        f.latin.setPixelSize(1000);
+        f.cjk.setPixelSize(1000);
+        it = cache.insert(key, f);
+    }
+    if (auto found = it->ink.constFind(c.unicode()); found != it->ink.constEnd())
+        return *found;
+    Ink ink;
+    // Whichever face draws it: ASCII from the Latin face first, everything else from the CJK face
+    // first, as the layout's fonts pick them.
+    const bool latinFirst = c.unicode() < 0x80 && !IsFullWidthPunctuation(c);
+    const QRawFont *first = latinFirst ? (SetsHalfEmSpace(face) ? &it->cells : &it->latin) : &it->cjk;
+    for (const QRawFont *raw : std::array<const QRawFont *, 3>{first, &it->latin, &it->cjk}) {
+        if (!raw->isValid())
+            continue;
+        const QList<quint32> glyphs = raw->glyphIndexesForString(QString(c));
+        if (glyphs.size() != 1 || glyphs.first() == 0)
+            continue;
+        const QRectF box = raw->boundingRect(glyphs.first());
+        ink.ascent = std::max(0.0, -box.top() / 1000.0);
+        ink.descent = std::max(0.0, box.bottom() / 1000.0);
+        break;
+    }
+    it->ink.insert(c.unicode(), ink);
+    return ink;
 }
 
 QString toLayoutText(const QString &text)
@@ -96,6 +223,8 @@ struct TextBlock {
     double lineHeight = 0;  // units
     double em = 0;          // units
     double available = 0;   // units: the width the lines were broken in
+    QString face;
+    bool bold = false;
     int count() const { return layout ? layout->lineCount() : 0; }
     double height() const { return count() * lineHeight; }
     double naturalWidth(int i) const { return layout->lineAt(i).naturalTextWidth() / kPxPerUnit; }
@@ -212,35 +341,79 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     TextBlock block;
     block.em = emUnits(size);
     block.lineHeight = block.em * kLinePitch;
-    block.available = std::max(0.0, boxWidth - 2 * kGapX);
+    block.available = std::max(0.0, boxWidth - 2 * kMinGapX);
+    block.face = face;
+    block.bold = bold;
     if (text.isEmpty())
         return block;
     block.text = toLayoutText(text);
     block.layout = std::make_unique<QTextLayout>(block.text, layoutFont(face, size, bold), layoutDevice());
-    // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them; spaces
-    // are half an em wide where the face sets them so.
+    // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them. In the
+    // GB2312 faces every ASCII character takes a cell of half an em (asciiCells).
+    const QFont base = layoutFont(face, size, bold);
     QFont cjk = ResolveCjkFont(face, size, bold);
     cjk.setHintingPreference(QFont::PreferNoHinting);
     cjk.setKerning(false);
-    QFont spaced;
-    const bool widenSpaces = halfEmSpaceFont(face, size, bold, &spaced);
+    const bool halfWidth = SetsHalfEmSpace(face) && size > 0;
+    const AsciiCells *cells = halfWidth ? &asciiCells(face, size, bold) : nullptr;
+    const QFont asciiFont = halfWidth ? cellFont(face, size, bold) : base;
+    const double scale = spacingScale();
+    auto padOf = [&](qsizetype i) {
+        if (!cells || i >= block.text.size() || !inCell(block.text.at(i)))
+            return 0.0;
+        return (cells->cell - cells->width[block.text.at(i).unicode() - 0x20]) / 2;
+    };
+    // Each character's format: the font that draws it, its narrowing and the space after it.
+    struct Look {
+        bool punctuation = false;
+        bool ascii = false;  // in a half-em cell
+        int stretch = 100;
+        double spacing = 0;  // layout pixels
+        bool operator==(const Look &o) const
+        {
+            return punctuation == o.punctuation && ascii == o.ascii && stretch == o.stretch && std::abs(spacing - o.spacing) < 1e-6;
+        }
+    };
     QList<QTextLayout::FormatRange> formats;
-    int lastKind = 0;  // of the last range: 1 punctuation, 2 spaces
-    for (int i = 0; i < block.text.size(); ++i) {
+    Look last;
+    for (qsizetype i = 0; i < block.text.size(); ++i) {
         const QChar c = block.text.at(i);
-        const int kind = IsFullWidthPunctuation(c) ? 1 : (widenSpaces && c == QLatin1Char(' ')) ? 2 : 0;
-        if (kind == 0)
+        // A character outside the BMP keeps both its halves in one format.
+        const int length = c.isHighSurrogate() && i + 1 < block.text.size() && block.text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        Look look;
+        look.punctuation = IsFullWidthPunctuation(c);
+        if (cells && inCell(c)) {
+            const int index = c.unicode() - 0x20;
+            look.ascii = true;
+            look.stretch = cells->stretch[index];
+            look.spacing = padOf(i) + padOf(i + 1);
+        } else {
+            look.spacing = padOf(i + length);
+        }
+        if (std::abs(look.spacing) < 0.01)
+            look.spacing = 0;
+        if (look == Look()) {
+            last = look;
+            i += length - 1;
             continue;
-        if (!formats.isEmpty() && lastKind == kind && formats.last().start + formats.last().length == i) {
-            ++formats.last().length;
+        }
+        if (!formats.isEmpty() && last == look && formats.last().start + formats.last().length == i) {
+            formats.last().length += length;
+            i += length - 1;
             continue;
         }
         QTextLayout::FormatRange range;
-        range.start = i;
-        range.length = 1;
-        range.format.setFont(kind == 1 ? cjk : spaced);
+        range.start = int(i);
+        range.length = length;
+        i += length - 1;
+        QFont font = look.punctuation ? cjk : look.ascii ? asciiFont : base;
+        if (look.stretch != 100)
+            font.setStretch(look.stretch);
+        if (look.spacing != 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, look.spacing / scale);
+        range.format.setFont(font);
         formats.append(range);
-        lastKind = kind;
+        last = look;
     }
     block.layout->setFormats(formats);
     QTextOption option;
@@ -253,7 +426,9 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
         QTextLine line = block.layout->createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(std::max(1.0, block.available * kPxPerUnit));
+        // Lines break where they would overrun the box's inner width by more than kFit, as they
+        // are cut (fittingEnd).
+        line.setLineWidth(std::max(1.0, (block.available + kFit) * kPxPerUnit));
     }
     block.layout->endLayout();
     return block;
@@ -268,14 +443,52 @@ qsizetype originalOffset(const QString &text, qsizetype layoutOffset)
     return at;
 }
 
-// How many of a block's lines print whole in a box of the given height: a line prints when the
-// em box of its characters lies inside the box, give or take a tenth of an em that descenders
-// may reach into; a line cut through its middle never prints.
+// Where the glyphs of a block's line reach, in units from the block's top as laid out: from its
+// baseline as far up and down as the glyphs of its characters go in the faces that draw them. A
+// line of no glyph reaches its baseline only.
+struct LineInk {
+    double top = 0, bottom = 0;
+};
+
+double baselineOf(const TextBlock &block, int i)
+{
+    return i * block.lineHeight + (block.lineHeight - block.em) / 2 + block.em * kEmAscent;
+}
+
+LineInk lineInk(const TextBlock &block, int i)
+{
+    double ascent = 0, descent = 0;
+    const QTextLine line = block.layout->lineAt(i);
+    const qsizetype end = line.textStart() + line.textLength();
+    for (qsizetype at = line.textStart(); at < end; ++at) {
+        const QChar c = block.text.at(at);
+        if (c.isSpace() || c.isSurrogate() || c.category() == QChar::Other_Control)
+            continue;
+        const Ink ink = inkOf(block.face, block.bold, c);
+        ascent = std::max(ascent, ink.ascent);
+        descent = std::max(descent, ink.descent);
+    }
+    const double baseline = baselineOf(block, i);
+    return {baseline - ascent * block.em, baseline + descent * block.em};
+}
+
+// How many of a block's lines print whole in a box of the given height: a line prints when all
+// of its glyphs lie inside the box, the block moved up into the room above its first line where
+// the last line would overhang; a line cut through anywhere never prints.
 int linesThatFit(const TextBlock &block, double height)
 {
     int n = 0;
-    while (n < block.count() && n * block.lineHeight + (block.lineHeight - block.em) / 2 + 0.9 * block.em <= height + kFit)
+    double top = 0, bottom = 0;
+    while (n < block.count()) {
+        const LineInk ink = lineInk(block, n);
+        const double t = n ? std::min(top, ink.top) : ink.top;
+        const double b = n ? std::max(bottom, ink.bottom) : ink.bottom;
+        if (b - t > height + kInkFit)
+            break;
+        top = t;
+        bottom = b;
         ++n;
+    }
     return n;
 }
 
@@ -318,7 +531,7 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     const double em = emUnits(memo.FontSize);
     const int maxLines = std::max(0, int(std::floor((rect.height() + kFit) / (em * kLinePitch)))) + 2;
     bool cut = false;
-    const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kGapX), em,
+    const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kMinGapX), em,
                                       memo.WordWrap, &cut);
     const TextBlock block = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold,
                                         rect.width(), memo.WordWrap, maxLines);
@@ -374,6 +587,22 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
         return item;
     item.clipped = true;
     item.lost = lost.join(QStringLiteral("\r\n"));
+    if (!allLines) {
+        // How many lines the whole text takes in the box, counted up to a bound.
+        if (!cut && block.count() < maxLines) {
+            item.linesTotal = block.count();
+        } else {
+            bool more = false;
+            const QString counted = partThatFits(text, frCountedLines, std::max(0.0, rect.width() - 2 * kMinGapX),
+                                                 em, memo.WordWrap, &more);
+            const TextBlock all = layoutBlock(counted, memo.FontName, memo.FontSize, memo.FontBold,
+                                              rect.width(), memo.WordWrap, frCountedLines + 1);
+            // A text cut for counting holds more lines than counted.
+            item.linesTotal = more || all.count() > frCountedLines ? -1 : all.count();
+        }
+    } else {
+        item.linesTotal = block.count();
+    }
     return item;
 }
 
@@ -565,7 +794,7 @@ void prepareBandPage(const TfrPage &page, int index, QList<TfrPreparedPage> &res
     result.append(current);
 }
 
-void paintText(QPainter &painter, const TfrPreparedItem &item)
+void paintText(QPainter &painter, const TfrPreparedItem &item, bool clip)
 {
     if (item.text.isEmpty())
         return;
@@ -573,32 +802,43 @@ void paintText(QPainter &painter, const TfrPreparedItem &item)
                                         item.rect.width(), item.wordWrap);
     if (!block.count())
         return;
+    // The lines as the alignment places them, then moved as little as keeps their glyphs in the
+    // box: a last line that would overhang goes up into the room above the first.
     const double total = block.height();
-    double top = item.rect.top();
-    if (total <= item.rect.height() + kFit) {
-        if (item.alignment & frtaDown)
-            top = item.rect.bottom() - total;
-        else if (item.alignment & frtaMiddle)
-            top = item.rect.top() + (item.rect.height() - total) / 2;
+    const double height = item.rect.height();
+    double offset = 0;
+    if (item.alignment & frtaDown)
+        offset = height - total;
+    else if (item.alignment & frtaMiddle)
+        offset = (height - total) / 2;
+    double inkTop = 0, inkBottom = 0;
+    for (int i = 0; i < block.count(); ++i) {
+        const LineInk ink = lineInk(block, i);
+        inkTop = i ? std::min(inkTop, ink.top) : ink.top;
+        inkBottom = i ? std::max(inkBottom, ink.bottom) : ink.bottom;
     }
+    offset = std::max(std::min(offset, height - inkBottom), -inkTop);
+    const double top = item.rect.top() + offset;
     const int horizontal = item.alignment & 3;
-    const double left = item.rect.left() + kGapX;
     for (int i = 0; i < block.count(); ++i) {
         QTextLine line = block.layout->lineAt(i);
         const double width = block.naturalWidth(i);
-        double x = left;
+        // The room the line leaves in its box, and its gap on the side it is aligned to.
+        const double room = item.rect.width() - width;
+        const double gap = std::min(kGapX, room / 2);
+        double x = item.rect.left() + gap;
         if (horizontal == frtaRight)
-            x = left + block.available - width;
+            x = item.rect.right() - width - gap;
         else if (horizontal == frtaCenter)
-            x = left + (block.available - width) / 2;
-        const double baseline = top + i * block.lineHeight
-                                + (block.lineHeight - block.em) / 2 + block.em * kEmAscent;
+            x = item.rect.left() + room / 2;
+        const double baseline = top + baselineOf(block, i);
         line.setPosition(QPointF(x * kPxPerUnit, baseline * kPxPerUnit - line.ascent()));
     }
     painter.save();
-    painter.setClipRect(QRectF(item.rect.left() * kPxPerUnit, item.rect.top() * kPxPerUnit,
-                               item.rect.width() * kPxPerUnit, item.rect.height() * kPxPerUnit),
-                        Qt::IntersectClip);
+    if (clip)
+        painter.setClipRect(QRectF(item.rect.left() * kPxPerUnit, item.rect.top() * kPxPerUnit,
+                                   item.rect.width() * kPxPerUnit, item.rect.height() * kPxPerUnit),
+                            Qt::IntersectClip);
     painter.setPen(Qt::black);
     block.layout->draw(&painter, QPointF(0, 0));
     painter.restore();
@@ -682,6 +922,22 @@ QString frExcerpt(const QString &text, int length)
     return Prompt::Excerpt(s, length);
 }
 
+QString frClippedReport(const TfrClippedText &c, int excerptLength)
+{
+    const QString field = c.label.isEmpty() || c.label == c.objectName
+                              ? QStringLiteral("“%1”").arg(c.objectName)
+                              : QStringLiteral("“%1”（%2）").arg(c.label, c.objectName);
+    QString how = QStringLiteral("打印不完整");
+    if (c.linesTotal > 1 || c.linesTotal < 0) {
+        const QString total = c.linesTotal < 0 ? QStringLiteral("%1行以上").arg(frCountedLines)
+                                               : QStringLiteral("%1行").arg(c.linesTotal);
+        how = QStringLiteral("只打印出%1行（共%2）").arg(c.linesPrinted).arg(total);
+    }
+    return QStringLiteral("第%1页%2：填写内容超出栏位，%3；未打印出：“%4”")
+        .arg(c.page + 1)
+        .arg(field, how, frExcerpt(c.lost, excerptLength));
+}
+
 QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages)
 {
     static const QRegularExpression wording(QStringLiteral("^memo\\d*$"), QRegularExpression::CaseInsensitiveOption);
@@ -691,12 +947,13 @@ QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages)
             if (item.kind != TfrPreparedItem::Text || !item.clipped || item.objectName.isEmpty()
                 || wording.match(item.objectName).hasMatch())
                 continue;
-            result.append({p, item.objectName, item.objectName, item.rect, item.text, item.lost});
+            result.append({p, item.objectName, item.objectName, item.rect, item.text, item.lost,
+                           int(item.lines.size()), item.linesTotal});
         }
     return result;
 }
 
-void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, double dpiY)
+void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, double dpiY, bool clipTexts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -706,7 +963,7 @@ void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, do
         if (item.kind == TfrPreparedItem::Line)
             paintLine(painter, item);
         else
-            paintText(painter, item);
+            paintText(painter, item, clipTexts);
     }
     painter.restore();
 }

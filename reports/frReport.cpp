@@ -437,7 +437,14 @@ void TfrReport::ExportPdf(const QString &path, const QPrinter &range)
 void TfrReport::ExportProof(const QString &path)
 {
     PrepareReport();
-    writePdf(path, Title, m_prepared, frPaintProofOverlay);
+    // The first page also tells which installed faces print the faces the template names.
+    const QStringList faces = frFacesOf(m_prepared);
+    const TfrPreparedPage *first = m_prepared.isEmpty() ? nullptr : &m_prepared.first();
+    writePdf(path, Title, m_prepared, [faces, first](QPainter &painter, const TfrPreparedPage &page) {
+        frPaintProofOverlay(painter, page);
+        if (&page == first)
+            frPaintFaceList(painter, faces);
+    });
 }
 
 void TfrReport::SetPreviewHook(PreviewHook hook)

@@ -155,6 +155,9 @@ struct TfrPreparedItem {
     // the characters its width holds), lost what does not, a piece per place it was cut.
     bool clipped = false;
     QString lost;
+    // For a clipped text: how many lines the whole text takes in its box, lines.size() of them
+    // printed; -1 when more than frCountedLines.
+    int linesTotal = 0;
 };
 
 // A data object whose text does not print whole, found on the prepared pages.
@@ -165,7 +168,12 @@ struct TfrClippedText {
     QRectF rect;         // the object's box on its page, report units
     QString printed;     // what prints
     QString lost;        // what does not
+    int linesPrinted = 0;  // lines of the box that print
+    int linesTotal = 0;    // lines the whole text takes in the box; -1 for more than frCountedLines
 };
+
+// Lines of a clipped text counted at most, for the report of how many did not print.
+constexpr int frCountedLines = 199;
 
 struct TfrPreparedPage {
     QString templatePageName;

@@ -66,7 +66,9 @@ private Q_SLOTS:
             QSKIP("pdffonts is not installed");
         const QStringList rows = run(pdffonts, {pdfPath}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
         QVERIFY(rows.size() >= 2);
-        bool cjk = false, latin = false;
+        // Digits and letters of the GB2312 faces come from the monospaced cut of the CJK faces, half
+        // an em wide: the form embeds CJK faces only, no Latin face beside them.
+        bool cjk = false, latin = false, monospaced = false;
         for (const QString &row : rows) {
             const QStringList cols = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QVERIFY2(cols.size() >= 7, qPrintable(row));
@@ -76,8 +78,10 @@ private Q_SLOTS:
             QCOMPARE(cols.at(cols.size() - 3), QStringLiteral("yes"));  // with a text mapping
             cjk |= row.contains(QLatin1String("CJK"));
             latin |= !row.contains(QLatin1String("CJK"));
+            monospaced |= row.contains(QLatin1String("MonoCJK"));
         }
-        QVERIFY(cjk && latin);
+        QVERIFY(cjk && monospaced);
+        QVERIFY2(!latin, qPrintable(rows.join(QLatin1Char('\n'))));
     }
 
     void crossReferencesPointAtTheirObjects()

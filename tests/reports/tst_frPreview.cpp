@@ -130,8 +130,8 @@ private Q_SLOTS:
                                 .arg(pageShown.height()).arg(viewport.width()).arg(viewport.height())));
     }
 
-    // Above the pages, a bar names each field whose text the paper cannot hold whole, by its label
-    // and page; selecting one shows its page. With nothing clipped the bar is not there.
+    // Above the pages, a bar names each field whose text the paper cannot hold whole, by its page
+    // and label, with how many of its lines printed; selecting one shows its page. With nothing clipped the bar is not there.
     void clippedFieldsBar_data()
     {
         QTest::addColumn<QString>("name");
@@ -140,8 +140,8 @@ private Q_SLOTS:
         QTest::newRow("nothing clipped") << QStringLiteral("当归") << QStringLiteral("1A2B3C4D") << QStringList();
         QTest::newRow("two fields on two pages")
             << QString(60, QChar(0x836F)) + QStringLiteral("当归") << QStringLiteral("1A2B3C4D 1A2B3C4D 1A2B3C4D")
-            << QStringList{QStringLiteral("药材中文名（第1页）：未打印出“药药"),
-                           QStringLiteral("VerifyCode1（第2页）：未打印出“1A2B3C4D 1A2B3C4D”")};
+            << QStringList{QStringLiteral("第1页“药材中文名”（edit101）：填写内容超出栏位，只打印出2行（共3行）；未打印出：“药药"),
+                           QStringLiteral("第2页“VerifyCode1”：填写内容超出栏位，只打印出1行（共3行）；未打印出：“1A2B3C4D 1A2B3C4D”")};
     }
     void clippedFieldsBar()
     {

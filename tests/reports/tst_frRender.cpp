@@ -168,7 +168,8 @@ private Q_SLOTS:
     }
 
     // At the edges of a box: a 9-point ideograph is one em (about 11.45 units) wide and a line
-    // 1.2 em high, so a box 117 wide and 28 high holds two lines of ten. What prints is whole
+    // 1.2 em high, and a full line keeps at least a unit from either side, so a box 117 wide and
+    // 28 high holds two lines of ten. What prints is whole
     // lines of whole characters, and printed and lost part together are the text.
     void fitAtTheEdges_data()
     {
@@ -250,7 +251,7 @@ private Q_SLOTS:
         QFETCH(int, spaces);
         QFETCH(bool, fits);
         const double em = 9 * frUnitsPerInch / 72.0;
-        const double width = 4 * em + 2 + 0.2;  // four ems and the box's inner gaps
+        const double width = 4 * em + 2 + 0.2;  // four ems and the box's least inner gaps
         TfrReport report;
         report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
                                            "memo name=label rect=100,100,%1,40 Font.Name=\"%2\" Font.Size=9 "
