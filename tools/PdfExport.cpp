@@ -218,9 +218,7 @@ int exportOne(const QString &input, const QString &output, bool strict, TStreamP
         release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const TfrClippedText &c : std::as_const(clipped))
-        prompter.line(QStringLiteral("第%1页“%2”（%3）超出打印范围，打印不完整；未打印出：“%4”")
-                          .arg(c.page + 1)
-                          .arg(c.label, c.objectName, frExcerpt(c.lost, 60)));
+        prompter.line(frClippedReport(c, 60));
     return strict && !clipped.isEmpty() ? 3 : 0;
 }
 

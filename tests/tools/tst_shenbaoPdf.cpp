@@ -305,8 +305,11 @@ private Q_SLOTS:
         const QStringList labels{QStringLiteral("药材名称中文"), QStringLiteral("检验标准"), QStringLiteral("存货地点")};
         const QStringList names{QStringLiteral("edit101"), QStringLiteral("edit108"), QStringLiteral("edit119")};
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(r.errLines.at(i).section(QStringLiteral("超出打印范围"), 0, 0),
+            QCOMPARE(r.errLines.at(i).section(QStringLiteral("：填写内容超出栏位，"), 0, 0),
                      QStringLiteral("第1页“%1”（%2）").arg(labels.at(i), names.at(i)));
+        // A memo says how many of its lines printed.
+        QVERIFY2(r.errLines.at(0).contains(QStringLiteral("：填写内容超出栏位，只打印出2行（共4行）；")),
+                 qPrintable(r.errLines.at(0)));
         QVERIFY2(r.errLines.at(0).endsWith(QStringLiteral("未打印出：“份，以及供货商出具的质量保证书和运输过程温湿度记录表）”")),
                  qPrintable(r.errLines.at(0)));
 
