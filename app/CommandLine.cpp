@@ -53,11 +53,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
 
 QString CommandLineHelp()
 {
-    return QStringLiteral(
-               "用法：shenbao [--new 种类]... [文件.qx]...\n"
-               "  --new 种类   新建一份该种类的申请表；种类为：%1（也可用类名或单元名）\n"
-               "  文件.qx      打开数据文件，每个文件在其种类的窗口中打开\n"
-               "  --help       显示本说明\n"
-               "电子申报已经运行时，新建和打开都交给正在运行的程序，不再启动第二个。\n")
+    return QStringLiteral("用法：shenbao [--new 种类]... [文件.qx]...\n"
+                          "  --new 种类   新建一份该种类的申请表；种类为：%1（也可用类名或单元名）\n"
+                          "  文件.qx      打开数据文件，每个文件在其种类的窗口中打开\n"
+                          "  --help       显示本说明\n"
+                          "电子申报已经运行时，新建和打开都交给正在运行的程序，不再启动第二个。\n")
         .arg(KindTags());
 }

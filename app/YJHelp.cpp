@@ -22,7 +22,7 @@ namespace {
 const QString kHelpFile = QStringLiteral("sys/APPFHelp1.txt");
 // The help text is a few KB; a file a hundred times as large is no help text.
 constexpr qint64 kMaxHelpBytes = 1024 * 1024;
-}
+}  // namespace
 
 TFrmYJHelp::TFrmYJHelp(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmYJHelp)
 {
@@ -65,8 +65,7 @@ void TFrmYJHelp::FormCreate(QObject *)
     // sensible size is read, so a FIFO or a device there can neither hang the program nor fill
     // its memory.
     QByteArray bytes;
-    if (ReadRegularFile(HelpFileName(QDir::currentPath(), QCoreApplication::applicationDirPath()),
-                        kMaxHelpBytes, bytes)
+    if (ReadRegularFile(HelpFileName(QDir::currentPath(), QCoreApplication::applicationDirPath()), kMaxHelpBytes, bytes)
         != TReadResult::Read) {
         ui->Memo1->setPlainText(QStringLiteral("无可用帮助！"));
         return;

@@ -18,8 +18,7 @@ void CloseAllChildren(TFrmMain *mainForm)
             (*it)->close();
     const int stillOpen = mainForm->MDIChildCount();
     if (stillOpen > 0) {
-        Prompt::Message(QStringLiteral("还有") + QString::number(stillOpen)
-                        + QStringLiteral("个窗体没关闭！"));
+        Prompt::Message(QStringLiteral("还有") + QString::number(stillOpen) + QStringLiteral("个窗体没关闭！"));
         return;
     }
     mainForm->close();

@@ -22,9 +22,9 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -100,8 +100,8 @@ void TFrmMain::SetUpToolBar()
         const char *name;
     };
     const Button buttons[] = {
-        {ui->N1->menuAction(), "ToolButton6"},  {ui->mnuOpen->menuAction(), "ToolButton1"},
-        {ui->mnuSaveNoExit, "ToolButton4"},     {ui->mnuReport, "ToolButton3"},
+        {ui->N1->menuAction(), "ToolButton6"}, {ui->mnuOpen->menuAction(), "ToolButton1"},
+        {ui->mnuSaveNoExit, "ToolButton4"},    {ui->mnuReport, "ToolButton3"},
         {ui->mnuHelp, "ToolButton11"},
     };
     for (const Button &b : buttons) {
@@ -114,8 +114,7 @@ void TFrmMain::SetUpToolBar()
         if (b.action->menu())
             button->setPopupMode(QToolButton::InstantPopup);
     }
-    const char *separatorNames[] = {"ToolButton2", "ToolButton7", "ToolButton5", "ToolButton8",
-                                    "ToolButton9"};
+    const char *separatorNames[] = {"ToolButton2", "ToolButton7", "ToolButton5", "ToolButton8", "ToolButton9"};
     int next = 0;
     const auto actions = ui->ToolBar1->actions();
     for (QAction *a : actions)
@@ -214,7 +213,8 @@ void TFrmMain::OpenDataFile(const QString &fileName)
     if (TEABaseForm *open = kind->current()) {
         const QFileInfo wanted(fileName);
         const QFileInfo shown(open->DocumentFileName());
-        if (!open->DocumentFileName().isEmpty() && shown.exists() && wanted.canonicalFilePath() == shown.canonicalFilePath()) {
+        if (!open->DocumentFileName().isEmpty() && shown.exists()
+            && wanted.canonicalFilePath() == shown.canonicalFilePath()) {
             ui->MDIClient->setActiveSubWindow(open);
             return;
         }
@@ -304,18 +304,54 @@ void TFrmMain::dropEvent(QDropEvent *event)
 }
 
 // The new and open operations of the kinds, under the names the catalogue gives them.
-void TFrmMain::N2Click(QObject *) { KindOperation(QStringLiteral("N2Click")); }
-void TFrmMain::N6Click(QObject *) { KindOperation(QStringLiteral("N6Click")); }
-void TFrmMain::N3Click(QObject *) { KindOperation(QStringLiteral("N3Click")); }
-void TFrmMain::N5Click(QObject *) { KindOperation(QStringLiteral("N5Click")); }
-void TFrmMain::N12Click(QObject *) { KindOperation(QStringLiteral("N12Click")); }
-void TFrmMain::N14Click(QObject *) { KindOperation(QStringLiteral("N14Click")); }
-void TFrmMain::N13Click(QObject *) { KindOperation(QStringLiteral("N13Click")); }
-void TFrmMain::N16Click(QObject *) { KindOperation(QStringLiteral("N16Click")); }
-void TFrmMain::N4Click(QObject *) { KindOperation(QStringLiteral("N4Click")); }
-void TFrmMain::N7Click(QObject *) { KindOperation(QStringLiteral("N7Click")); }
-void TFrmMain::N_NClick(QObject *) { KindOperation(QStringLiteral("N_NClick")); }
-void TFrmMain::N17Click(QObject *) { KindOperation(QStringLiteral("N17Click")); }
+void TFrmMain::N2Click(QObject *)
+{
+    KindOperation(QStringLiteral("N2Click"));
+}
+void TFrmMain::N6Click(QObject *)
+{
+    KindOperation(QStringLiteral("N6Click"));
+}
+void TFrmMain::N3Click(QObject *)
+{
+    KindOperation(QStringLiteral("N3Click"));
+}
+void TFrmMain::N5Click(QObject *)
+{
+    KindOperation(QStringLiteral("N5Click"));
+}
+void TFrmMain::N12Click(QObject *)
+{
+    KindOperation(QStringLiteral("N12Click"));
+}
+void TFrmMain::N14Click(QObject *)
+{
+    KindOperation(QStringLiteral("N14Click"));
+}
+void TFrmMain::N13Click(QObject *)
+{
+    KindOperation(QStringLiteral("N13Click"));
+}
+void TFrmMain::N16Click(QObject *)
+{
+    KindOperation(QStringLiteral("N16Click"));
+}
+void TFrmMain::N4Click(QObject *)
+{
+    KindOperation(QStringLiteral("N4Click"));
+}
+void TFrmMain::N7Click(QObject *)
+{
+    KindOperation(QStringLiteral("N7Click"));
+}
+void TFrmMain::N_NClick(QObject *)
+{
+    KindOperation(QStringLiteral("N_NClick"));
+}
+void TFrmMain::N17Click(QObject *)
+{
+    KindOperation(QStringLiteral("N17Click"));
+}
 
 void TFrmMain::SaveActive(bool andPrint)
 {
@@ -384,8 +420,14 @@ void TFrmMain::OfferRecovery()
     }
 }
 
-void TFrmMain::mnuSaveNoExitClick(QObject *) { SaveActive(false); }
-void TFrmMain::mnuReportClick(QObject *) { SaveActive(true); }
+void TFrmMain::mnuSaveNoExitClick(QObject *)
+{
+    SaveActive(false);
+}
+void TFrmMain::mnuReportClick(QObject *)
+{
+    SaveActive(true);
+}
 
 void TFrmMain::Q1Click(QObject *)
 {

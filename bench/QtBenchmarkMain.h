@@ -9,17 +9,17 @@
 
 // The same, with a statement run once the application exists (to register benchmarks made from
 // what the program finds at run time).
-#define SHENBAO_BENCHMARK_MAIN_WITH(setUp)                              \
-    int main(int argc, char **argv)                                     \
-    {                                                                   \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))             \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                    \
-        QApplication app(argc, argv);                                   \
-        setUp;                                                          \
-        benchmark::Initialize(&argc, argv);                             \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))         \
-            return 1;                                                   \
-        benchmark::RunSpecifiedBenchmarks();                            \
-        benchmark::Shutdown();                                          \
-        return 0;                                                       \
+#define SHENBAO_BENCHMARK_MAIN_WITH(setUp)                      \
+    int main(int argc, char **argv)                             \
+    {                                                           \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))     \
+            qputenv("QT_QPA_PLATFORM", "offscreen");            \
+        QApplication app(argc, argv);                           \
+        setUp;                                                  \
+        benchmark::Initialize(&argc, argv);                     \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) \
+            return 1;                                           \
+        benchmark::RunSpecifiedBenchmarks();                    \
+        benchmark::Shutdown();                                  \
+        return 0;                                               \
     }

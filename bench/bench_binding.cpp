@@ -58,8 +58,8 @@ std::unique_ptr<QWidget> formFor(int n)
 
 void perEntry(benchmark::State &state, int n)
 {
-    state.counters["per_entry"] =
-        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_entry"]
+        = benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Load and apply into a fresh form each time (the form's name index is built inside the timing).

@@ -195,7 +195,9 @@ void BM_Export(benchmark::State &state)
     const auto hundred = exportCosts().find({100, jobs});
     if (n > 100 && hundred != exportCosts().end() && hundred->second.peakMb > 0)
         state.counters["peak_x_100_files"] = mean.peakMb / hundred->second.peakMb;
-    state.SetLabel(n == 1 ? "one file" : jobs == 0 ? "a worker per core" : QStringLiteral("-j %1").arg(jobs).toStdString());
+    state.SetLabel(n == 1      ? "one file"
+                   : jobs == 0 ? "a worker per core"
+                               : QStringLiteral("-j %1").arg(jobs).toStdString());
 }
 
 // A batch of 100 files of every kind in turn (the filled file and each kind's blank form) on
@@ -215,7 +217,8 @@ void BM_ExportMixedKinds(benchmark::State &state)
     TRunCost total;
     for (auto _ : state) {
         const TRunCost cost = run(tool(), QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"),
-                                                      dir.filePath(QStringLiteral("out"))} + files);
+                                                      dir.filePath(QStringLiteral("out"))}
+                                              + files);
         if (!cost.ok)
             state.SkipWithError("the export failed");
         total.cpuMs += cost.cpuMs;
@@ -231,8 +234,9 @@ void BM_ExportMixedKinds(benchmark::State &state)
 void BM_PrepareOneLineBox(benchmark::State &state)
 {
     TfrReport report;
-    report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-                                       "memo name=edit1 rect=100,100,240,18 Font.Name=\"宋体\" Font.Size=9 text=\"\"\n"));
+    report.LoadFromText(
+        QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                       "memo name=edit1 rect=100,100,240,18 Font.Name=\"宋体\" Font.Size=9 text=\"\"\n"));
     static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("edit1")))
         ->SetText(QString(int(state.range(0)), QChar(0x836F)));
     for (auto _ : state)

@@ -58,7 +58,8 @@ void BM_TypeIntoMemo(benchmark::State &state)
         QCoreApplication::processEvents();
         typed += chunk.size();
     }
-    state.counters["per_char"] = benchmark::Counter(double(typed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_char"]
+        = benchmark::Counter(double(typed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Discard(form);
     TRecovery::Flush();
     if (recovery)

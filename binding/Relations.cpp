@@ -28,8 +28,7 @@ void setBackground(QWidget *w, QPalette::ColorRole from)
 }
 }  // namespace
 
-bool TUIHelper::Impl::controlledElsewhere(const TUIHelper &engine, const QString &dependent,
-                                          const QWidget *controlling)
+bool TUIHelper::Impl::controlledElsewhere(const TUIHelper &engine, const QString &dependent, const QWidget *controlling)
 {
     if (change && change->relationsPass)
         return false;
@@ -70,8 +69,7 @@ void TUIHelper::InstallHandler(QWidget *control)
     } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
         if (previous)
             disconnect(radio, &QRadioButton::toggled, previous.data(), &TUIHelper::OnRadioButtonToggled);
-        connect(radio, &QRadioButton::toggled, this, &TUIHelper::OnRadioButtonToggled,
-                Qt::UniqueConnection);
+        connect(radio, &QRadioButton::toggled, this, &TUIHelper::OnRadioButtonToggled, Qt::UniqueConnection);
     } else {
         return;
     }
@@ -257,9 +255,8 @@ void TUIHelper::DisableDependents(QWidget *control)
     if (!control)
         return;
     const TXmlElement entry = FindRelationEntry(control->objectName());
-    if (entry.IsNull() || !entry.HasChildElements() || !entry.HasAttribute(kType)
-        || !entry.HasAttribute(kName) || !LookUp(entry.Attribute(kName)))
+    if (entry.IsNull() || !entry.HasChildElements() || !entry.HasAttribute(kType) || !entry.HasAttribute(kName)
+        || !LookUp(entry.Attribute(kName)))
         return;
     DisableEntryDependents(entry);
 }
-

@@ -80,9 +80,8 @@ void TUIHelper::FillCheckGroup(const TXmlElement &entry)
     for (TXmlElement item = entry.FirstChildElement(); item; item = item.NextSiblingElement()) {
         if (!item.HasAttribute(kKey))
             continue;
-        const QString mark = pieces.contains(item.Attribute(kKey), Qt::CaseInsensitive)
-                                 ? QStringLiteral("■")
-                                 : QStringLiteral("□");
+        const QString mark
+            = pieces.contains(item.Attribute(kKey), Qt::CaseInsensitive) ? QStringLiteral("■") : QStringLiteral("□");
         if (!item.HasAttribute(kName))
             continue;
         writeMark(Report, item, mark);
@@ -118,4 +117,3 @@ void TUIHelper::ShowReport()
     if (Report)
         Report->ShowReport();
 }
-

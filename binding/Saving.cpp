@@ -62,8 +62,7 @@ void TUIHelper::CheckReopens(const QByteArray &bytes) const
             throw EError(QStringLiteral("该文件类型不匹配，凭重新选取"));
         for (const char *section : {kUiRelation, kUiData, kDataFields})
             if (written->Root().FirstChildElement(section).IsNull())
-                throw EError(QStringLiteral("文件没有\"%1\"元素，请检查xml文件！")
-                                 .arg(QString::fromLatin1(section)));
+                throw EError(QStringLiteral("文件没有\"%1\"元素，请检查xml文件！").arg(QString::fromLatin1(section)));
         if (d->exhausted)
             throw TooManyRelationSteps();
     } catch (const EXmlLimit &e) {
@@ -142,4 +141,3 @@ void TUIHelper::CollectEntry(const TXmlElement &entry)
     }
     field.SetAttribute(kValue, value);
 }
-

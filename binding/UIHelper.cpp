@@ -100,8 +100,8 @@ void TUIHelper::CheckControl(const QWidget *control, const QString &name) const
 {
     if (control)
         return;
-    throw EError(QStringLiteral("窗体") + (Form ? Form->objectName() : QString())
-                 + QStringLiteral("里没有名字为") + Prompt::Excerpt(name) + QStringLiteral("的控件，请检查"));
+    throw EError(QStringLiteral("窗体") + (Form ? Form->objectName() : QString()) + QStringLiteral("里没有名字为")
+                 + Prompt::Excerpt(name) + QStringLiteral("的控件，请检查"));
 }
 
 QWidget *TUIHelper::LookUp(const QString &name) const
@@ -135,8 +135,7 @@ void TUIHelper::LoadFile(const QString &configType, std::unique_ptr<TXmlDocument
     }
     for (const char *section : {kUiRelation, kUiData, kDataFields})
         if (d->index.Document()->Root().FirstChildElement(section).IsNull())
-            throw EError(QStringLiteral("文件没有\"%1\"元素，请检查xml文件！")
-                             .arg(QString::fromLatin1(section)));
+            throw EError(QStringLiteral("文件没有\"%1\"元素，请检查xml文件！").arg(QString::fromLatin1(section)));
     ApplyDocument();
 }
 

@@ -54,8 +54,8 @@ public:
     void ShowReport();
 
     // Class operations.
-    static QString NewVerifyCode();           // eight upper-case hexadecimal digits
-    static QString ApplicationDir();          // executable's folder, ending in a separator
+    static QString NewVerifyCode();  // eight upper-case hexadecimal digits
+    static QString ApplicationDir();  // executable's folder, ending in a separator
     // A definition or data file read and parsed as LoadFile reads it: the size limit is checked
     // before the file is read. Raises EError.
     static std::unique_ptr<TXmlDocument> ReadDocument(const QString &path);

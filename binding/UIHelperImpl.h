@@ -35,8 +35,8 @@ struct TUIHelper::Impl {
     // repeats them. Within a change nothing that one step disables is ticked again, so a
     // repeated step would find its work done.
     struct TChange {
-        QHash<QWidget *, bool> enabled;                  // the last state a step gave a control
-        QSet<std::pair<int, const void *>> done;        // (step, relation entry) already done
+        QHash<QWidget *, bool> enabled;  // the last state a step gave a control
+        QSet<std::pair<int, const void *>> done;  // (step, relation entry) already done
         // The relations pass of a load disables every dependent, whatever controls it.
         bool relationsPass = false;
     };

@@ -10,8 +10,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <libxml/parser.h>
 #include <libxml/globals.h>
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
@@ -42,9 +42,8 @@ xmlNode *nextElement(xmlNode *n)
 
 const QStringList &allowedEncodings()
 {
-    static const QStringList list = {QStringLiteral("GBK"), QStringLiteral("GB2312"),
-                                     QStringLiteral("GB18030"), QStringLiteral("UTF-8"),
-                                     QStringLiteral("UTF-16")};
+    static const QStringList list = {QStringLiteral("GBK"), QStringLiteral("GB2312"), QStringLiteral("GB18030"),
+                                     QStringLiteral("UTF-8"), QStringLiteral("UTF-16")};
     return list;
 }
 
@@ -64,16 +63,15 @@ QString declaredEncoding(const QByteArray &bytes)
     const qsizetype end = head.indexOf("?>");
     if (end < 0)
         return QString();
-    static const QRegularExpression re(
-        QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
     const auto m = re.match(QString::fromLatin1(head.left(end)));
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
 bool isUtf16(const QByteArray &bytes)
 {
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
-           || bytes.startsWith(QByteArray("<\0?\0", 4)) || bytes.startsWith(QByteArray("\0<\0?", 4));
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray("<\0?\0", 4))
+           || bytes.startsWith(QByteArray("\0<\0?", 4));
 }
 
 // XML 1.0 holds no control characters other than tab and line breaks, no lone surrogates and
@@ -122,67 +120,50 @@ QString describe(int domain, int code)
     if (domain == XML_FROM_I18N)
         return QStringLiteral("文件内容与声明的字符编码不符");
     switch (code) {
-    case XML_ERR_DOCUMENT_EMPTY:
-        return QStringLiteral("文件中没有XML内容");
+    case XML_ERR_DOCUMENT_EMPTY: return QStringLiteral("文件中没有XML内容");
     case XML_ERR_DOCUMENT_END:
-    case XML_ERR_EXTRA_CONTENT:
-        return QStringLiteral("根元素之后还有多余的内容");
+    case XML_ERR_EXTRA_CONTENT: return QStringLiteral("根元素之后还有多余的内容");
     case XML_ERR_TAG_NAME_MISMATCH:
-    case XML_ERR_LTSLASH_REQUIRED:
-        return QStringLiteral("结束标记与开始标记不一致");
+    case XML_ERR_LTSLASH_REQUIRED: return QStringLiteral("结束标记与开始标记不一致");
     case XML_ERR_TAG_NOT_FINISHED:
-    case XML_ERR_NOT_WELL_BALANCED:
-        return QStringLiteral("元素没有结束，文件可能不完整");
-    case XML_ERR_ATTRIBUTE_REDEFINED:
-        return QStringLiteral("同一元素中有重复的属性");
+    case XML_ERR_NOT_WELL_BALANCED: return QStringLiteral("元素没有结束，文件可能不完整");
+    case XML_ERR_ATTRIBUTE_REDEFINED: return QStringLiteral("同一元素中有重复的属性");
     case XML_ERR_INVALID_CHAR:
     case XML_ERR_INVALID_CHARREF:
     case XML_ERR_INVALID_DEC_CHARREF:
-    case XML_ERR_INVALID_HEX_CHARREF:
-        return QStringLiteral("含有XML不允许的字符");
+    case XML_ERR_INVALID_HEX_CHARREF: return QStringLiteral("含有XML不允许的字符");
     case XML_ERR_INVALID_ENCODING:
     case XML_ERR_UNKNOWN_ENCODING:
     case XML_ERR_UNSUPPORTED_ENCODING:
-    case XML_ERR_ENCODING_NAME:
-        return QStringLiteral("文件内容与声明的字符编码不符");
+    case XML_ERR_ENCODING_NAME: return QStringLiteral("文件内容与声明的字符编码不符");
     case XML_ERR_LT_IN_ATTRIBUTE:
     case XML_ERR_ATTRIBUTE_NOT_STARTED:
     case XML_ERR_ATTRIBUTE_NOT_FINISHED:
     case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
     case XML_ERR_EQUAL_REQUIRED:
     case XML_ERR_STRING_NOT_STARTED:
-    case XML_ERR_STRING_NOT_CLOSED:
-        return QStringLiteral("属性的写法不正确");
+    case XML_ERR_STRING_NOT_CLOSED: return QStringLiteral("属性的写法不正确");
     case XML_ERR_GT_REQUIRED:
     case XML_ERR_NAME_REQUIRED:
     case XML_ERR_SPACE_REQUIRED:
     case XML_ERR_LT_REQUIRED:
-    case XML_ERR_DOCUMENT_START:
-        return QStringLiteral("标记的写法不正确");
+    case XML_ERR_DOCUMENT_START: return QStringLiteral("标记的写法不正确");
     case XML_ERR_UNDECLARED_ENTITY:
     case XML_WAR_UNDECLARED_ENTITY:
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-    case XML_ERR_ENTITYREF_NO_NAME:
-        return QStringLiteral("引用了未定义的实体，或者“&”没有写成“&amp;”");
-    case XML_ERR_COMMENT_NOT_FINISHED:
-        return QStringLiteral("注释没有结束");
-    case XML_ERR_CDATA_NOT_FINISHED:
-        return QStringLiteral("CDATA段没有结束");
+    case XML_ERR_ENTITYREF_NO_NAME: return QStringLiteral("引用了未定义的实体，或者“&”没有写成“&amp;”");
+    case XML_ERR_COMMENT_NOT_FINISHED: return QStringLiteral("注释没有结束");
+    case XML_ERR_CDATA_NOT_FINISHED: return QStringLiteral("CDATA段没有结束");
     case XML_ERR_PI_NOT_FINISHED:
     case XML_ERR_XMLDECL_NOT_FINISHED:
     case XML_ERR_XMLDECL_NOT_STARTED:
     case XML_ERR_RESERVED_XML_NAME:
     case XML_ERR_VERSION_MISSING:
-    case XML_ERR_STANDALONE_VALUE:
-        return QStringLiteral("XML声明或处理指令的写法不正确");
-    case XML_ERR_DOCTYPE_NOT_FINISHED:
-        return QStringLiteral("DOCTYPE的写法不正确");
-    case XML_ERR_NAME_TOO_LONG:
-        return QStringLiteral("名称太长");
-    case XML_ERR_NO_MEMORY:
-        return QStringLiteral("内存不足");
-    default:
-        return QStringLiteral("不是格式正确的XML");
+    case XML_ERR_STANDALONE_VALUE: return QStringLiteral("XML声明或处理指令的写法不正确");
+    case XML_ERR_DOCTYPE_NOT_FINISHED: return QStringLiteral("DOCTYPE的写法不正确");
+    case XML_ERR_NAME_TOO_LONG: return QStringLiteral("名称太长");
+    case XML_ERR_NO_MEMORY: return QStringLiteral("内存不足");
+    default: return QStringLiteral("不是格式正确的XML");
     }
 }
 
@@ -259,8 +240,7 @@ void refuseEntity(void *data, const xmlChar *, int, const xmlChar *, const xmlCh
     xmlStopParser(ctxt);
 }
 
-void refuseUnparsedEntity(void *data, const xmlChar *, const xmlChar *, const xmlChar *,
-                          const xmlChar *)
+void refuseUnparsedEntity(void *data, const xmlChar *, const xmlChar *, const xmlChar *, const xmlChar *)
 {
     refuseEntity(data, nullptr, 0, nullptr, nullptr, nullptr);
 }
@@ -369,9 +349,8 @@ QString XmlSizeText(qint64 bytes)
 void TXmlDocument::CheckLimits(const QByteArray &bytes)
 {
     if (bytes.size() > XmlLimits::MaxFileBytes)
-        throw EXmlLimit(EXmlLimit::FileSize,
-                        QStringLiteral("文件有%1，超过了%2的上限，不是本系统的文件。")
-                            .arg(XmlSizeText(bytes.size()), XmlSizeText(XmlLimits::MaxFileBytes)));
+        throw EXmlLimit(EXmlLimit::FileSize, QStringLiteral("文件有%1，超过了%2的上限，不是本系统的文件。")
+                                                 .arg(XmlSizeText(bytes.size()), XmlSizeText(XmlLimits::MaxFileBytes)));
     ScanXmlLimits(bytes);
 }
 
@@ -406,8 +385,7 @@ std::unique_ptr<TXmlDocument> TXmlDocument::Parse(const QByteArray &bytes)
 
     // No network, no DTD loading, no entity substitution, default size and depth limits.
     const int options = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
-    xmlDocPtr raw = xmlCtxtReadMemory(ctxt.get(), bytes.constData(), int(bytes.size()), nullptr,
-                                      nullptr, options);
+    xmlDocPtr raw = xmlCtxtReadMemory(ctxt.get(), bytes.constData(), int(bytes.size()), nullptr, nullptr, options);
     std::unique_ptr<TXmlDocument> doc(raw ? new TXmlDocument(raw) : nullptr);
 
     if (state.entityDeclared)
@@ -447,16 +425,15 @@ QString TXmlDocument::Encoding() const
 
 QByteArray TXmlDocument::Serialize() const
 {
-    const QByteArray encoding = m_doc->encoding ? QByteArray(reinterpret_cast<const char *>(m_doc->encoding))
-                                                : QByteArray("UTF-8");
+    const QByteArray encoding
+        = m_doc->encoding ? QByteArray(reinterpret_cast<const char *>(m_doc->encoding)) : QByteArray("UTF-8");
     xmlChar *buffer = nullptr;
     int size = 0;
     TParseState state;
     TLibraryMessages messages(&state);
     xmlDocDumpFormatMemoryEnc(m_doc, &buffer, &size, encoding.constData(), 0);
     if (!buffer)
-        throw EError(QStringLiteral("无法生成XML文本（字符编码\"%1\"）。")
-                         .arg(QString::fromLatin1(encoding)));
+        throw EError(QStringLiteral("无法生成XML文本（字符编码\"%1\"）。").arg(QString::fromLatin1(encoding)));
     QByteArray bytes(reinterpret_cast<const char *>(buffer), size);
     xmlFree(buffer);
     return bytes;

@@ -182,10 +182,12 @@ private:
                     return -1;
             } else if (c == '=') {
                 if (++attributes > XmlLimits::MaxAttributes)
-                    throw EXmlLimit(EXmlLimit::Attributes,
-                                    QStringLiteral("文件第%1行的元素有%2个以上的属性，超过了每个元素%2个属性的上限，不是本系统的文件。")
-                                        .arg(line)
-                                        .arg(XmlLimits::MaxAttributes));
+                    throw EXmlLimit(
+                        EXmlLimit::Attributes,
+                        QStringLiteral(
+                            "文件第%1行的元素有%2个以上的属性，超过了每个元素%2个属性的上限，不是本系统的文件。")
+                            .arg(line)
+                            .arg(XmlLimits::MaxAttributes));
             } else if (c == '\n') {
                 ++m_line;
             }
@@ -202,7 +204,6 @@ private:
 };
 
 }  // namespace
-
 
 TXmlTextForm XmlTextForm(const QByteArray &bytes)
 {
@@ -230,16 +231,9 @@ void ScanXmlLimits(const QByteArray &bytes)
 {
     const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
     switch (XmlTextForm(bytes)) {
-    case TXmlTextForm::Bytes:
-        TLimitScan<TByteUnits>(TByteUnits{p, bytes.size()}).run();
-        break;
-    case TXmlTextForm::Utf16LE:
-        TLimitScan<TUtf16Units<false>>(TUtf16Units<false>{p, bytes.size() / 2}).run();
-        break;
-    case TXmlTextForm::Utf16BE:
-        TLimitScan<TUtf16Units<true>>(TUtf16Units<true>{p, bytes.size() / 2}).run();
-        break;
-    case TXmlTextForm::Unsupported:
-        break;  // refused by the parse
+    case TXmlTextForm::Bytes: TLimitScan<TByteUnits>(TByteUnits{p, bytes.size()}).run(); break;
+    case TXmlTextForm::Utf16LE: TLimitScan<TUtf16Units<false>>(TUtf16Units<false>{p, bytes.size() / 2}).run(); break;
+    case TXmlTextForm::Utf16BE: TLimitScan<TUtf16Units<true>>(TUtf16Units<true>{p, bytes.size() / 2}).run(); break;
+    case TXmlTextForm::Unsupported: break;  // refused by the parse
     }
 }

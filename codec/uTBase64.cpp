@@ -59,8 +59,7 @@ unsigned char TBase64::Encode(const QByteArray &source, QByteArray &output) cons
     };
     for (; i + 3 <= n; i += 3) {
         const unsigned b1 = p[i], b2 = p[i + 1], b3 = p[i + 2];
-        if (!put(b1 >> 2) || !put(((b1 & 3) << 4) | (b2 >> 4)) || !put(((b2 & 15) << 2) | (b3 >> 6))
-            || !put(b3 & 63))
+        if (!put(b1 >> 2) || !put(((b1 & 3) << 4) | (b2 >> 4)) || !put(((b2 & 15) << 2) | (b3 >> 6)) || !put(b3 & 63))
             return b64BadValue;
     }
     if (n - i == 1) {

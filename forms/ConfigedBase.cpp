@@ -344,8 +344,7 @@ QString TEABaseForm::DataFileName() const
         throw EError(QStringLiteral("数据核对码“") + code
                      + QStringLiteral("”中含有文件名不能使用的字符，无法保存数据文件！"));
     CheckFileNameLength(productName, code);
-    return DataFileDir() + KindTag + productName + QLatin1Char('_') + code
-           + QStringLiteral(".qx");
+    return DataFileDir() + KindTag + productName + QLatin1Char('_') + code + QStringLiteral(".qx");
 }
 
 QString TEABaseForm::ProductNameLabel() const
@@ -403,10 +402,9 @@ void TEABaseForm::SaveAndPrint()
     SetDocumentFile(fileName);
     setWindowModified(false);
     m_recovery->Drop();
-    Prompt::Message(QStringLiteral("已成功生成报盘文件:") + fileName + kCrLf + kCrLf
-                    + QStringLiteral("数据核对码为：") + TextOf(VerifyCodeEdit) + kCrLf + kCrLf
-                    + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!") + kCrLf + kCrLf
-                    + QStringLiteral("电子文件拷贝到磁盘后将加密不能从磁盘直接打开"));
+    Prompt::Message(QStringLiteral("已成功生成报盘文件:") + fileName + kCrLf + kCrLf + QStringLiteral("数据核对码为：")
+                    + TextOf(VerifyCodeEdit) + kCrLf + kCrLf + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!")
+                    + kCrLf + kCrLf + QStringLiteral("电子文件拷贝到磁盘后将加密不能从磁盘直接打开"));
     // The file is written before anything is printed: a cancelled print leaves it in place.
     PrintApplication();
 }

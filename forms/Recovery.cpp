@@ -81,8 +81,8 @@ QString InstanceOfCopy(const QString &fileName)
 // Opens and locks an instance's lock file. -1 when another program holds it.
 int LockInstance(const QString &path, bool create)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0600);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0600);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -289,8 +289,8 @@ QList<TRecoveryCopy> TRecovery::LeftBehind()
                 document.reset();
             }
         }
-        const QHash<QByteArray, QString> note = document ? ReadNote(document->Instruction(kInstruction))
-                                                         : QHash<QByteArray, QString>();
+        const QHash<QByteArray, QString> note
+            = document ? ReadNote(document->Instruction(kInstruction)) : QHash<QByteArray, QString>();
         if (note.value("class").isEmpty()) {
             QFile::remove(file.filePath());
             continue;
@@ -369,14 +369,14 @@ void TFormRecovery::WriteNow()
     if (bytes.isEmpty())
         return;
     if (m_path.isEmpty())
-        m_path = QDir(state->folder).filePath(QStringLiteral("%1-%2%3").arg(state->instance).arg(state->nextCopy++).arg(kCopySuffix));
+        m_path = QDir(state->folder)
+                     .filePath(QStringLiteral("%1-%2%3").arg(state->instance).arg(state->nextCopy++).arg(kCopySuffix));
     const QString path = m_path;
     // A copy that cannot be written (a full disk) is simply not there; the next change tries again.
     state->writer.start([path, bytes] {
         try {
             WriteFileSafely(path, bytes);
-        } catch (...) {
-        }
+        } catch (...) {}
     });
     m_written = true;
 }

@@ -23,12 +23,12 @@ class TEABaseForm;
 
 // One copy left by a program that has ended: what the offer names and what restoring needs.
 struct TRecoveryCopy {
-    QString path;          // the copy's file
-    QString className;     // the window class of its kind
-    QString formTitle;     // the kind as the user knows it
-    QString productName;   // the text of the kind's product-name control
-    bool named = true;     // false for a kind without a product-name control
-    QString code;          // the data check code the window showed
+    QString path;  // the copy's file
+    QString className;  // the window class of its kind
+    QString formTitle;  // the kind as the user knows it
+    QString productName;  // the text of the kind's product-name control
+    bool named = true;  // false for a kind without a product-name control
+    QString code;  // the data check code the window showed
     QString documentFile;  // the data file the window had last saved or opened; empty for a new form
     QDateTime written;
 };

@@ -50,8 +50,8 @@ public:
             const char *source;
             const char *chinese;
         } kTexts[] = {
-            {"Drive", "驱动器"},   {"File Folder", "文件夹"}, {"Folder", "文件夹"},
-            {"Alias", "替身"},     {"Shortcut", "快捷方式"},  {"Unknown", "未知"},
+            {"Drive", "驱动器"}, {"File Folder", "文件夹"}, {"Folder", "文件夹"},
+            {"Alias", "替身"},   {"Shortcut", "快捷方式"},  {"Unknown", "未知"},
         };
         for (const auto &text : kTexts)
             if (qstrcmp(sourceText, text.source) == 0)

@@ -67,8 +67,8 @@ bool isDescendant(const QObject *form, const QObject *object)
 }
 
 // The indexed widget when it still is a descendant of the form with that name.
-QWidget *validHit(const QObject *form, const TComponentIndex &index, const QString &key,
-                  const QString &name, bool *stale)
+QWidget *validHit(const QObject *form, const TComponentIndex &index, const QString &key, const QString &name,
+                  bool *stale)
 {
     *stale = false;
     const auto it = index.byName.constFind(key);

@@ -7,8 +7,8 @@
 namespace {
 struct FaceMap {
     const char *face;
-    const char *latin;        // the Latin face of the stand-in
-    const char *cjk;          // the CJK face of the stand-in
+    const char *latin;  // the Latin face of the stand-in
+    const char *cjk;  // the CJK face of the stand-in
     const char *equivalents;  // installed faces that print it, '|' between them, first found wins
     bool halfEmSpace;
 };
@@ -20,8 +20,8 @@ const FaceMap kFaces[] = {
     {"宋体", "Noto Serif", "Noto Serif CJK SC", "宋体|SimSun|NSimSun|新宋体", true},
     {"仿宋_GB2312", "Noto Serif", "Noto Serif CJK SC",
      "仿宋_GB2312|FangSong_GB2312|仿宋|FangSong|SimFang|STFangsong|华文仿宋", true},
-    {"仿宋", "Noto Serif", "Noto Serif CJK SC",
-     "仿宋|FangSong|SimFang|仿宋_GB2312|FangSong_GB2312|STFangsong|华文仿宋", true},
+    {"仿宋", "Noto Serif", "Noto Serif CJK SC", "仿宋|FangSong|SimFang|仿宋_GB2312|FangSong_GB2312|STFangsong|华文仿宋",
+     true},
     {"黑体", "Noto Sans Mono CJK SC", "Noto Sans Mono CJK SC", "黑体|SimHei|STHeiti|华文黑体", true},
     {"MS Sans Serif", "Noto Sans", "Noto Sans CJK SC", "", false},
     {"Arial", "Noto Sans", "Noto Sans CJK SC", "", false},
@@ -88,8 +88,8 @@ QStringList fallbacks(const FaceMap &m)
     if (isSerif(m))
         return {QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Sans CJK SC"),
                 QStringLiteral("WenQuanYi Zen Hei")};
-    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"),
-            QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
+    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("WenQuanYi Zen Hei")};
 }
 
 // The families of a face, Latin first or CJK first, of those the machine has; worked out once.

@@ -79,8 +79,7 @@ private:
         if (column == kSizeColumn)
             samples << FileSizeText(999'999'999);
         else if (column == kTypeColumn)
-            samples << QCoreApplication::translate("QAbstractFileIconProvider", "Folder")
-                    << QStringLiteral("XML 文档");
+            samples << QCoreApplication::translate("QAbstractFileIconProvider", "Folder") << QStringLiteral("XML 文档");
         else if (column == kDateColumn)
             samples << QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)),
                                                   QLocale::ShortFormat);

@@ -26,8 +26,7 @@ QString applicationTitle()
 
 void TQtPrompter::Message(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -39,8 +38,7 @@ bool TQtPrompter::Question(const QString &text)
     return box.exec() == QMessageBox::Ok;
 }
 
-QString TQtPrompter::OpenFile(const QString &presetName, const QString &filter,
-                              const QString &initialDir)
+QString TQtPrompter::OpenFile(const QString &presetName, const QString &filter, const QString &initialDir)
 {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -81,8 +79,7 @@ bool Prompt::Question(const QString &text)
     return Current().Question(text);
 }
 
-QString Prompt::OpenFile(const QString &presetName, const QString &filter,
-                         const QString &initialDir)
+QString Prompt::OpenFile(const QString &presetName, const QString &filter, const QString &initialDir)
 {
     return Current().OpenFile(presetName, filter, initialDir);
 }

@@ -14,8 +14,7 @@ public:
     // Question: caption "警告", warning icon, OK and Cancel. True only when the user chose OK.
     virtual bool Question(const QString &text) = 0;
     // File-open dialog. Returns the full path chosen, or an empty text when cancelled.
-    virtual QString OpenFile(const QString &presetName, const QString &filter,
-                             const QString &initialDir) = 0;
+    virtual QString OpenFile(const QString &presetName, const QString &filter, const QString &initialDir) = 0;
 };
 
 // The message boxes and dialogs of Qt, parented to the active window.
@@ -23,8 +22,7 @@ class TQtPrompter : public TPrompter {
 public:
     void Message(const QString &text) override;
     bool Question(const QString &text) override;
-    QString OpenFile(const QString &presetName, const QString &filter,
-                     const QString &initialDir) override;
+    QString OpenFile(const QString &presetName, const QString &filter, const QString &initialDir) override;
 };
 
 namespace Prompt {

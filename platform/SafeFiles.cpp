@@ -41,8 +41,8 @@ const QRegularExpression &TemporaryName()
 
 [[noreturn]] void FailWriting(const QString &path, const QString &reason)
 {
-    throw EError(QStringLiteral("无法写入文件\"%1\"：%2。\r\n原有的文件没有改动。")
-                     .arg(QDir::toNativeSeparators(path), reason));
+    throw EError(
+        QStringLiteral("无法写入文件\"%1\"：%2。\r\n原有的文件没有改动。").arg(QDir::toNativeSeparators(path), reason));
 }
 
 #ifdef Q_OS_UNIX
@@ -70,9 +70,9 @@ int WriteAll(int fd, const QByteArray &bytes)
 int CreateTemporary(const QString &folder, QByteArray &name, int &error)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = QDir(folder).filePath(
-            kTemporaryPrefix + QString::number(::getpid()) + QLatin1Char('-')
-            + QString::number(QRandomGenerator::global()->generate(), 16) + kTemporarySuffix);
+        const QString candidate
+            = QDir(folder).filePath(kTemporaryPrefix + QString::number(::getpid()) + QLatin1Char('-')
+                                    + QString::number(QRandomGenerator::global()->generate(), 16) + kTemporarySuffix);
         name = QFile::encodeName(candidate);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0)
@@ -106,40 +106,29 @@ QString FileErrorReason(int error)
 {
     switch (error) {
 #ifdef ENOSPC
-    case ENOSPC:
-        return QStringLiteral("磁盘空间已满");
+    case ENOSPC: return QStringLiteral("磁盘空间已满");
 #endif
 #ifdef EDQUOT
-    case EDQUOT:
-        return QStringLiteral("超出了磁盘配额");
+    case EDQUOT: return QStringLiteral("超出了磁盘配额");
 #endif
 #ifdef EFBIG
-    case EFBIG:
-        return QStringLiteral("文件超出了系统允许的大小");
+    case EFBIG: return QStringLiteral("文件超出了系统允许的大小");
 #endif
     case EACCES:
-    case EPERM:
-        return QStringLiteral("没有写入的权限");
+    case EPERM: return QStringLiteral("没有写入的权限");
 #ifdef EROFS
-    case EROFS:
-        return QStringLiteral("磁盘是只读的");
+    case EROFS: return QStringLiteral("磁盘是只读的");
 #endif
-    case ENOENT:
-        return QStringLiteral("文件夹不存在");
+    case ENOENT: return QStringLiteral("文件夹不存在");
 #ifdef ENOTDIR
-    case ENOTDIR:
-        return QStringLiteral("路径中有一段不是文件夹");
+    case ENOTDIR: return QStringLiteral("路径中有一段不是文件夹");
 #endif
-    case ENAMETOOLONG:
-        return QStringLiteral("文件名太长");
-    case EISDIR:
-        return QStringLiteral("已有同名的文件夹");
+    case ENAMETOOLONG: return QStringLiteral("文件名太长");
+    case EISDIR: return QStringLiteral("已有同名的文件夹");
 #ifdef EIO
-    case EIO:
-        return QStringLiteral("磁盘读写出错");
+    case EIO: return QStringLiteral("磁盘读写出错");
 #endif
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
+    default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
 
@@ -188,7 +177,8 @@ void CheckPdfOutputPath(const QString &input, const QString &output)
     if (out.exists() && (out.isDir() || !IsPdfFile(output)))
         throw EError(QStringLiteral("输出文件\"%1\"已经存在，而且不是PDF文件，不予覆盖。").arg(shown));
     if (output.endsWith(QLatin1String(".qx"), Qt::CaseInsensitive))
-        throw EError(QStringLiteral("输出文件\"%1\"的名字以.qx结尾，那是数据文件的名字，不能用作PDF文件的名字。").arg(shown));
+        throw EError(
+            QStringLiteral("输出文件\"%1\"的名字以.qx结尾，那是数据文件的名字，不能用作PDF文件的名字。").arg(shown));
 }
 
 #ifdef Q_OS_UNIX
@@ -242,8 +232,8 @@ void WriteFileSafely(const QString &path, const QByteArray &bytes)
 int RemoveStaleTemporaries(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList candidates =
-        dir.entryList({TemporaryPattern()}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList candidates
+        = dir.entryList({TemporaryPattern()}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     int removed = 0;
     for (const QString &candidate : candidates) {

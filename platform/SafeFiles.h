@@ -33,8 +33,7 @@ int RemoveStaleTemporaries(const QString &folder);
 // of them is refused at once, never opened for reading in a way that could block; a file that
 // reports a size within the limit yet gives more is refused after maxBytes + 1 bytes.
 enum class TReadResult { Read, Missing, NotRegular, TooLarge, Failed };
-TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
-                            QString *reason = nullptr);
+TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QString *reason = nullptr);
 
 // Refuses (EError) an output path that a PDF must never be written to: the input file itself,
 // however spelled or linked; an existing file or folder that is not a PDF (a data file above all);

@@ -59,9 +59,8 @@ protected:
         // The page under the pointer scrolls, as if the control were not there.
         QWidget *viewport = area->viewport();
         QWheelEvent forwarded(viewport->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
-                              wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                              wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
-                              wheel->pointingDevice());
+                              wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                              wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
         QCoreApplication::sendEvent(viewport, &forwarded);
         wheel->accept();
         return true;

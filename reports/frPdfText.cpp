@@ -96,9 +96,9 @@ private:
         const QString key = f.name + QLatin1Char(f.bold ? 'B' : 'R') + QLatin1Char(latin ? 'L' : 'C');
         auto it = cache->find(key);
         if (it == cache->end())
-            it = cache->insert(key, latin ? QRawFont::fromFont(ResolveFont(f.name, 12, f.bold), QFontDatabase::Latin)
-                                          : QRawFont::fromFont(ResolveCjkFont(f.name, 12, f.bold),
-                                                               QFontDatabase::SimplifiedChinese));
+            it = cache->insert(
+                key, latin ? QRawFont::fromFont(ResolveFont(f.name, 12, f.bold), QFontDatabase::Latin)
+                           : QRawFont::fromFont(ResolveCjkFont(f.name, 12, f.bold), QFontDatabase::SimplifiedChinese));
         return *it;
     }
 
@@ -290,11 +290,20 @@ namespace {
 bool EndsName(char c)
 {
     switch (c) {
-    case ' ': case '\n': case '\r': case '\t': case '\f': case '\v':
-    case '/': case '<': case '>': case '[': case ']': case '(': case ')':
-        return true;
-    default:
-        return false;
+    case ' ':
+    case '\n':
+    case '\r':
+    case '\t':
+    case '\f':
+    case '\v':
+    case '/':
+    case '<':
+    case '>':
+    case '[':
+    case ']':
+    case '(':
+    case ')': return true;
+    default: return false;
     }
 }
 

@@ -51,8 +51,7 @@ TfrPreviewDialog::~TfrPreviewDialog() = default;
 
 void TfrPreviewDialog::SetUpPrinter(QPrinter &printer, const TfrReport &report)
 {
-    if (!report.PrinterName.isEmpty()
-        && QPrinterInfo::availablePrinterNames().contains(report.PrinterName))
+    if (!report.PrinterName.isEmpty() && QPrinterInfo::availablePrinterNames().contains(report.PrinterName))
         printer.setPrinterName(report.PrinterName);
     printer.setFullPage(true);
     printer.setCopyCount(qMax(1, report.DefaultCopies));
@@ -82,9 +81,8 @@ void TfrPreviewDialog::SetUpKeyboard()
 
     const auto onPages = [this, pages](const QKeySequence &keys, std::function<int()> target) {
         auto *shortcut = new QShortcut(keys, pages, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [pages, target] {
-            pages->setCurrentPage(std::clamp(target(), 1, std::max(1, pages->pageCount())));
-        });
+        connect(shortcut, &QShortcut::activated, this,
+                [pages, target] { pages->setCurrentPage(std::clamp(target(), 1, std::max(1, pages->pageCount()))); });
     };
     onPages(QKeySequence(Qt::Key_PageDown), [pages] { return pages->currentPage() + 1; });
     onPages(QKeySequence(Qt::Key_PageUp), [pages] { return pages->currentPage() - 1; });
@@ -180,7 +178,8 @@ void TfrPreviewDialog::listClipped()
     ui->clippedList->clear();
     for (const TfrClippedText &c : std::as_const(m_clipped)) {
         auto *item = new QListWidgetItem(frClippedReport(c, 40), ui->clippedList);
-        item->setToolTip(QStringLiteral("打印出：%1\n未打印出：%2").arg(frExcerpt(c.printed, 200), frExcerpt(c.lost, 200)));
+        item->setToolTip(
+            QStringLiteral("打印出：%1\n未打印出：%2").arg(frExcerpt(c.printed, 200), frExcerpt(c.lost, 200)));
     }
     // As many rows as there are entries, up to four; more scroll.
     const int rows = std::clamp(int(m_clipped.size()), 1, 4);

@@ -4,8 +4,8 @@
 #include "frRender.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
 
@@ -58,8 +58,8 @@ void paintDataObject(QPainter &painter, const TfrPreparedItem &item)
     font.setPixelSize(6);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
-    const QRectF label(item.rect.left(), item.rect.top(),
-                       metrics.horizontalAdvance(item.objectName) + 2, metrics.height());
+    const QRectF label(item.rect.left(), item.rect.top(), metrics.horizontalAdvance(item.objectName) + 2,
+                       metrics.height());
     painter.fillRect(label, QColor(255, 255, 255, 210));
     painter.setPen(kLabelColour);
     painter.drawText(label.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item.objectName);

@@ -103,9 +103,9 @@ double spacingScale()
 // where its glyph is wider, centred in it where narrower (the space before it is added to the
 // character before). The characters stay the characters they are, so a PDF's text stays exact.
 struct AsciiCells {
-    double cell = 0;                // layout pixels
+    double cell = 0;  // layout pixels
     std::array<double, 95> width{};  // of each ASCII character as drawn, narrowed
-    std::array<int, 95> stretch{};   // percent of its natural width, 100 where it fits the cell
+    std::array<int, 95> stretch{};  // percent of its natural width, 100 where it fits the cell
 };
 
 bool inCell(QChar c)
@@ -221,8 +221,8 @@ struct TextBlock {
     std::unique_ptr<QTextLayout> layout;
     QString text;  // with line separators
     double lineHeight = 0;  // units
-    double em = 0;          // units
-    double available = 0;   // units: the width the lines were broken in
+    double em = 0;  // units
+    double available = 0;  // units: the width the lines were broken in
     QString face;
     bool bold = false;
     int count() const { return layout ? layout->lineCount() : 0; }
@@ -255,10 +255,8 @@ bool takesNoRoom(QChar c)
     case QChar::Separator_Space:
     case QChar::Mark_NonSpacing:
     case QChar::Mark_Enclosing:
-    case QChar::Other_Format:
-        return true;
-    default:
-        return c == QLatin1Char('\t');
+    case QChar::Other_Format: return true;
+    default: return c == QLatin1Char('\t');
     }
 }
 
@@ -335,8 +333,8 @@ QString partThatFits(const QString &text, int lines, double width, double em, bo
 }
 
 // Lays a text out in lines of a box's width; with maxLines, no more lines than that.
-TextBlock layoutBlock(const QString &text, const QString &face, double size, bool bold,
-                      double boxWidth, bool wrap, int maxLines = -1)
+TextBlock layoutBlock(const QString &text, const QString &face, double size, bool bold, double boxWidth, bool wrap,
+                      int maxLines = -1)
 {
     TextBlock block;
     block.em = emUnits(size);
@@ -371,7 +369,8 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
         double spacing = 0;  // layout pixels
         bool operator==(const Look &o) const
         {
-            return punctuation == o.punctuation && ascii == o.ascii && stretch == o.stretch && std::abs(spacing - o.spacing) < 1e-6;
+            return punctuation == o.punctuation && ascii == o.ascii && stretch == o.stretch
+                   && std::abs(spacing - o.spacing) < 1e-6;
         }
     };
     QList<QTextLayout::FormatRange> formats;
@@ -379,7 +378,8 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     for (qsizetype i = 0; i < block.text.size(); ++i) {
         const QChar c = block.text.at(i);
         // A character outside the BMP keeps both its halves in one format.
-        const int length = c.isHighSurrogate() && i + 1 < block.text.size() && block.text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const int length
+            = c.isHighSurrogate() && i + 1 < block.text.size() && block.text.at(i + 1).isLowSurrogate() ? 2 : 1;
         Look look;
         look.punctuation = IsFullWidthPunctuation(c);
         if (cells && inCell(c)) {
@@ -439,7 +439,8 @@ qsizetype originalOffset(const QString &text, qsizetype layoutOffset)
 {
     qsizetype at = 0;
     for (qsizetype i = 0; i < layoutOffset && at < text.size(); ++i)
-        at += (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n')) ? 2 : 1;
+        at += (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n')) ? 2
+                                                                                                                 : 1;
     return at;
 }
 
@@ -531,14 +532,14 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     const double em = emUnits(memo.FontSize);
     const int maxLines = std::max(0, int(std::floor((rect.height() + kFit) / (em * kLinePitch)))) + 2;
     bool cut = false;
-    const QString part = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kMinGapX), em,
-                                      memo.WordWrap, &cut);
-    const TextBlock block = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold,
-                                        rect.width(), memo.WordWrap, maxLines);
+    const QString part
+        = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kMinGapX), em, memo.WordWrap, &cut);
+    const TextBlock block
+        = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold, rect.width(), memo.WordWrap, maxLines);
     const int fit = linesThatFit(block, rect.height());
 
-    QString printed;     // layout text of what prints
-    QStringList lost;    // what does not, a piece per place where the text was cut
+    QString printed;  // layout text of what prints
+    QStringList lost;  // what does not, a piece per place where the text was cut
     bool shortened = false;
     for (int i = 0; i < fit; ++i) {
         const QTextLine line = block.layout->lineAt(i);
@@ -593,10 +594,10 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
             item.linesTotal = block.count();
         } else {
             bool more = false;
-            const QString counted = partThatFits(text, frCountedLines, std::max(0.0, rect.width() - 2 * kMinGapX),
-                                                 em, memo.WordWrap, &more);
-            const TextBlock all = layoutBlock(counted, memo.FontName, memo.FontSize, memo.FontBold,
-                                              rect.width(), memo.WordWrap, frCountedLines + 1);
+            const QString counted = partThatFits(text, frCountedLines, std::max(0.0, rect.width() - 2 * kMinGapX), em,
+                                                 memo.WordWrap, &more);
+            const TextBlock all = layoutBlock(counted, memo.FontName, memo.FontSize, memo.FontBold, rect.width(),
+                                              memo.WordWrap, frCountedLines + 1);
             // A text cut for counting holds more lines than counted.
             item.linesTotal = more || all.count() > frCountedLines ? -1 : all.count();
         }
@@ -639,8 +640,8 @@ void placeFixed(const TfrView &object, const QSizeF &paper, TfrPreparedPage &out
     if (!onPaper(rect, paper))
         return;
     if (object.Type() == gtMemo)
-        out.items.append(textItem(static_cast<const TfrMemoView &>(object), rect,
-                                  static_cast<const TfrMemoView &>(object).Text()));
+        out.items.append(
+            textItem(static_cast<const TfrMemoView &>(object), rect, static_cast<const TfrMemoView &>(object).Text()));
     else if (object.Type() == gtLine)
         out.items.append(lineItem(static_cast<const TfrLineView &>(object), rect));
 }
@@ -695,7 +696,7 @@ void prepareBandPage(const TfrPage &page, int index, QList<TfrPreparedPage> &res
             double offset;  // from the band's top
             double x, width;
             TextBlock block;  // stretched memos only
-            int next = 0;     // first line not printed yet
+            int next = 0;  // first line not printed yet
         };
         std::vector<Piece> pieces;
         for (int i = 0; i < page.Count(); ++i) {
@@ -709,8 +710,8 @@ void prepareBandPage(const TfrPage &page, int index, QList<TfrPreparedPage> &res
             }
             if (object->Type() == gtMemo && object->Stretched) {
                 const auto &memo = static_cast<const TfrMemoView &>(*object);
-                piece.block = layoutBlock(memo.Text(), memo.FontName, memo.FontSize, memo.FontBold,
-                                          piece.width, memo.WordWrap);
+                piece.block
+                    = layoutBlock(memo.Text(), memo.FontName, memo.FontSize, memo.FontBold, piece.width, memo.WordWrap);
             }
             pieces.push_back(std::move(piece));
         }
@@ -798,8 +799,8 @@ void paintText(QPainter &painter, const TfrPreparedItem &item, bool clip)
 {
     if (item.text.isEmpty())
         return;
-    const TextBlock block = layoutBlock(item.text, item.fontName, item.fontSize, item.bold,
-                                        item.rect.width(), item.wordWrap);
+    const TextBlock block
+        = layoutBlock(item.text, item.fontName, item.fontSize, item.bold, item.rect.width(), item.wordWrap);
     if (!block.count())
         return;
     // The lines as the alignment places them, then moved as little as keeps their glyphs in the
@@ -858,8 +859,7 @@ void paintLine(QPainter &painter, const TfrPreparedItem &item)
 QPageLayout pageLayoutOf(const TfrPreparedPage &page)
 {
     const QPageSize size(QSizeF(page.paperWidth / 10.0, page.paperHeight / 10.0), QPageSize::Millimeter);
-    return QPageLayout(size, page.portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
-                       QMarginsF(0, 0, 0, 0));
+    return QPageLayout(size, page.portrait ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
 }
 
 void applyPage(QPagedPaintDevice *device, const TfrPreparedPage &page)
@@ -947,8 +947,8 @@ QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages)
             if (item.kind != TfrPreparedItem::Text || !item.clipped || item.objectName.isEmpty()
                 || wording.match(item.objectName).hasMatch())
                 continue;
-            result.append({p, item.objectName, item.objectName, item.rect, item.text, item.lost,
-                           int(item.lines.size()), item.linesTotal});
+            result.append({p, item.objectName, item.objectName, item.rect, item.text, item.lost, int(item.lines.size()),
+                           item.linesTotal});
         }
     return result;
 }

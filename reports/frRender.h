@@ -22,14 +22,12 @@ using TfrPageOverlay = std::function<void(QPainter &painter, const TfrPreparedPa
 // Paints the pages, one device page each, from the paper's top-left corner, each with the overlay
 // over it when one is given. False when the device cannot be painted on (for example a PDF file
 // that cannot be created).
-bool frPrint(const QList<TfrPreparedPage> &pages, QPagedPaintDevice *device,
-             const TfrPageOverlay &overlay = {});
+bool frPrint(const QList<TfrPreparedPage> &pages, QPagedPaintDevice *device, const TfrPageOverlay &overlay = {});
 
 // Paints one page on a painter whose device has the given resolution (dots per inch). Each text
 // is clipped to its box, a guard that never cuts what preparation found to fit; unclipped, a page
 // shows where the glyphs themselves reach.
-void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, double dpiY,
-                 bool clipTexts = true);
+void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, double dpiY, bool clipTexts = true);
 
 // The data objects of prepared pages whose texts do not print whole: named objects other than the
 // form's wording ("Memo…") that lost something to their box.

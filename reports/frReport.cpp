@@ -93,10 +93,10 @@ int frAlignmentFromText(const QString &text, bool *ok)
 QString frAlignmentText(int code)
 {
     const int h = code & 3;
-    const QString horizontal = h == frtaRight ? QStringLiteral("right")
+    const QString horizontal = h == frtaRight    ? QStringLiteral("right")
                                : h == frtaCenter ? QStringLiteral("centre")
                                                  : QStringLiteral("left");
-    const QString vertical = (code & frtaDown) ? QStringLiteral("bottom")
+    const QString vertical = (code & frtaDown)     ? QStringLiteral("bottom")
                              : (code & frtaMiddle) ? QStringLiteral("middle")
                                                    : QStringLiteral("top");
     return horizontal + QLatin1Char(',') + vertical;
@@ -162,8 +162,7 @@ void TfrMemoView::SetProp(const QString &name, const QVariant &value)
         const int code = frAlignmentFromText(value.toString(), &ok);
         if (ok)
             Alignment = code;
-    }
-    else if (isProp(name, "Font.Size")) {
+    } else if (isProp(name, "Font.Size")) {
         const double size = value.toDouble();
         if (size > 0)
             FontSize = size;
@@ -224,14 +223,10 @@ QVariant TfrBandView::Prop(const QString &name) const
 TfrView *frCreateObject(int type)
 {
     switch (type) {
-    case gtMemo:
-        return new TfrMemoView;
-    case gtBand:
-        return new TfrBandView;
-    case gtLine:
-        return new TfrLineView;
-    default:
-        return nullptr;
+    case gtMemo: return new TfrMemoView;
+    case gtBand: return new TfrBandView;
+    case gtLine: return new TfrLineView;
+    default: return nullptr;
     }
 }
 

@@ -95,7 +95,7 @@ class TfrBandView : public TfrView {
 public:
     int Type() const override { return gtBand; }
     TfrBandType BandType = btNone;
-    QString DataSet;       // "1": one record, the band prints once
+    QString DataSet;  // "1": one record, the band prints once
     bool Breaked = false;  // may continue on the next page
 
     void SetProp(const QString &name, const QVariant &value) override;
@@ -142,15 +142,15 @@ struct TfrPreparedItem {
     enum Kind { Text, Line };
     Kind kind = Text;
     QString objectName;
-    QRectF rect;          // report units on the printed page; a line has zero width or height
-    QString text;         // lines joined with CR LF
+    QRectF rect;  // report units on the printed page; a line has zero width or height
+    QString text;  // lines joined with CR LF
     QString fontName;
     double fontSize = 0;
     bool bold = false;
     int alignment = 0;
     bool wordWrap = true;
     double lineWidth = 0;
-    QStringList lines;     // the text as laid out in its box, one entry per printed line
+    QStringList lines;  // the text as laid out in its box, one entry per printed line
     // The text does not fit its box: text and lines hold what prints (whole lines, each cut to
     // the characters its width holds), lost what does not, a piece per place it was cut.
     bool clipped = false;
@@ -162,14 +162,14 @@ struct TfrPreparedItem {
 
 // A data object whose text does not print whole, found on the prepared pages.
 struct TfrClippedText {
-    int page = 0;        // index of the prepared page
+    int page = 0;  // index of the prepared page
     QString objectName;
-    QString label;       // the field as the user knows it; the object's name when nothing better is known
-    QRectF rect;         // the object's box on its page, report units
-    QString printed;     // what prints
-    QString lost;        // what does not
+    QString label;  // the field as the user knows it; the object's name when nothing better is known
+    QRectF rect;  // the object's box on its page, report units
+    QString printed;  // what prints
+    QString lost;  // what does not
     int linesPrinted = 0;  // lines of the box that print
-    int linesTotal = 0;    // lines the whole text takes in the box; -1 for more than frCountedLines
+    int linesTotal = 0;  // lines the whole text takes in the box; -1 for more than frCountedLines
 };
 
 // Lines of a clipped text counted at most, for the report of how many did not print.

@@ -39,8 +39,8 @@
 #include "Errors.h"
 
 #include <QHash>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 
 namespace {
 struct Attr {
@@ -211,9 +211,7 @@ TPropValue readProp(const Attr &a, int lineNo)
         fail(lineNo, QStringLiteral("未知的属性“%1”").arg(a.key));
     QVariant value;
     switch (spec->value) {
-    case TPropSpec::Text:
-        value = a.value;
-        break;
+    case TPropSpec::Text: value = a.value; break;
     case TPropSpec::Positive: {
         const double d = toNumber(a, lineNo);
         if (d <= 0)
@@ -221,12 +219,8 @@ TPropValue readProp(const Attr &a, int lineNo)
         value = d;
         break;
     }
-    case TPropSpec::Switch:
-        value = int(toSwitch(a, lineNo));
-        break;
-    case TPropSpec::Integer:
-        value = toInt(a, lineNo);
-        break;
+    case TPropSpec::Switch: value = int(toSwitch(a, lineNo)); break;
+    case TPropSpec::Integer: value = toInt(a, lineNo); break;
     case TPropSpec::Align: {
         bool ok = false;
         const int code = frAlignmentFromText(a.value, &ok);
@@ -269,9 +263,7 @@ TfrTemplate frReadTemplate(const QString &text)
             continue;
         QString kind;
         const QList<Attr> attrs = splitRecord(line, lineNo, kind);
-        auto unknown = [&](const Attr &a) {
-            fail(lineNo, QStringLiteral("未知的属性“%1”").arg(a.key));
-        };
+        auto unknown = [&](const Attr &a) { fail(lineNo, QStringLiteral("未知的属性“%1”").arg(a.key)); };
 
         if (kind == QLatin1String("report")) {
             for (const Attr &a : attrs) {

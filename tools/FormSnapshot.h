@@ -26,15 +26,15 @@ public:
 private:
     struct TControl {
         QPointer<QWidget> widget;
-        bool disabled = false;   // disabled in its own right, not through a disabled parent
+        bool disabled = false;  // disabled in its own right, not through a disabled parent
         bool ownPalette = false;
         QPalette palette;
-        QString text;            // line edit, memo, the edit text of a combo box
-        bool checked = false;    // check box, radio button, the tick box of a date picker
-        QStringList items;       // combo box
-        int current = -1;        // combo box
+        QString text;  // line edit, memo, the edit text of a combo box
+        bool checked = false;  // check box, radio button, the tick box of a date picker
+        QStringList items;  // combo box
+        int current = -1;  // combo box
         bool showCheckbox = false;  // date picker
-        QDate date;              // date picker
+        QDate date;  // date picker
     };
     std::vector<TControl> m_controls;
 };

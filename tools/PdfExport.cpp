@@ -7,8 +7,8 @@
 #include "Prompts.h"
 #include "SafeFiles.h"
 #include "UIHelper.h"
-#include "frReport.h"
 #include "frRender.h"
+#include "frReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,7 +89,8 @@ int runProof(const QString &kindName, const QString &output, TStreamPrompter &pr
         QStringList names;
         for (const TKindInfo &k : AllKinds())
             names << k.kindTag;
-        prompter.line(QStringLiteral("没有“%1”这种申请表；可用的有：%2").arg(kindName, names.join(QStringLiteral("、"))));
+        prompter.line(
+            QStringLiteral("没有“%1”这种申请表；可用的有：%2").arg(kindName, names.join(QStringLiteral("、"))));
         return 2;
     }
     try {
@@ -106,7 +107,8 @@ int runProof(const QString &kindName, const QString &output, TStreamPrompter &pr
 }  // namespace
 
 namespace {
-const char *kUsage = "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] [-j 进程数] -o 文件夹 FILE.qx... 或 shenbao-pdf --proof 种类 OUTPUT.pdf";
+const char *kUsage = "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] [-j 进程数] -o 文件夹 "
+                     "FILE.qx... 或 shenbao-pdf --proof 种类 OUTPUT.pdf";
 
 // A window of the kind, only to be printed: what serves the screen alone is not set up.
 TEABaseForm *create(const TKindInfo &kind)
@@ -195,8 +197,8 @@ int exportOne(const QString &input, const QString &output, bool strict, TStreamP
         const QString configType = TUIHelper::ConfigTypeOf(*parsed);
         const TKindInfo *kind = KindOfConfigType(configType);
         if (!kind)
-            throw EError(QStringLiteral("文件\"%1\"的类型\"%2\"不属于任何一种申请表。")
-                             .arg(input, Prompt::Excerpt(configType)));
+            throw EError(
+                QStringLiteral("文件\"%1\"的类型\"%2\"不属于任何一种申请表。").arg(input, Prompt::Excerpt(configType)));
         form = windows ? windows->take(*kind) : create(*kind);
 
         form->LoadDocument(input, std::move(parsed));
@@ -235,8 +237,8 @@ bool isTerminal(FILE *stream)
 // One data file of a batch and where its PDF goes.
 struct TBatchFile {
     QString argument;  // as given on the command line, for the messages
-    QString input;     // absolute
-    QString output;    // absolute, FOLDER/NAME.pdf
+    QString input;  // absolute
+    QString output;  // absolute, FOLDER/NAME.pdf
 };
 
 // One file of a batch: its messages under its name and, when it fails, a line naming it. written
@@ -285,7 +287,8 @@ int runWorker(bool strict, TStreamPrompter &prompter)
             if (fields.size() != 4)
                 return 2;
             auto text = [](const QByteArray &f) { return QString::fromUtf8(QByteArray::fromPercentEncoding(f)); };
-            group.append({fields.at(0).toInt(), TBatchFile{text(fields.at(1)), text(fields.at(2)), text(fields.at(3))}});
+            group.append(
+                {fields.at(0).toInt(), TBatchFile{text(fields.at(1)), text(fields.at(2)), text(fields.at(3))}});
             continue;
         }
         // The files of a group share their output's name; whether a later one is skipped depends
@@ -318,8 +321,8 @@ int runWorker(bool strict, TStreamPrompter &prompter)
 class TParallelBatch {
 public:
     TParallelBatch(const QList<TBatchFile> &files, bool strict, bool progress, TStreamPrompter &prompter)
-        : m_files(files), m_strict(strict), m_progress(progress), m_prompter(prompter),
-          m_status(files.size(), -1), m_lines(files.size())
+        : m_files(files), m_strict(strict), m_progress(progress), m_prompter(prompter), m_status(files.size(), -1),
+          m_lines(files.size())
     {
         QHash<QString, int> groupOf;
         for (int i = 0; i < files.size(); ++i) {
@@ -479,7 +482,10 @@ private:
     {
         while (m_replayed < m_files.size() && m_status.at(m_replayed) >= 0) {
             if (m_progress)
-                m_prompter.line(QStringLiteral("%1/%2 %3").arg(m_replayed + 1).arg(m_files.size()).arg(m_files.at(m_replayed).argument));
+                m_prompter.line(QStringLiteral("%1/%2 %3")
+                                    .arg(m_replayed + 1)
+                                    .arg(m_files.size())
+                                    .arg(m_files.at(m_replayed).argument));
             m_prompter.replay(m_lines.at(m_replayed));
             m_lines[m_replayed].clear();
             ++m_replayed;
@@ -490,10 +496,10 @@ private:
     const bool m_strict;
     const bool m_progress;
     TStreamPrompter &m_prompter;
-    QList<int> m_status;     // per file: -1 until answered
+    QList<int> m_status;  // per file: -1 until answered
     QList<QString> m_lines;  // per file: its messages until written
     QList<QList<int>> m_groups;
-    QList<int> m_queue;      // groups not yet given to a worker, in input order
+    QList<int> m_queue;  // groups not yet given to a worker, in input order
     QHash<QProcess *, TWorker> m_running;
     QObject m_owner;
     QEventLoop m_loop;
@@ -576,6 +582,6 @@ int RunShenbaoPdf(const QStringList &arguments, QTextStream &err)
         prompter.line(QString::fromUtf8(kUsage));
         return 2;
     }
-    return exportOne(QFileInfo(args.at(0)).absoluteFilePath(), QFileInfo(args.at(1)).absoluteFilePath(),
-                     strict, prompter);
+    return exportOne(QFileInfo(args.at(0)).absoluteFilePath(), QFileInfo(args.at(1)).absoluteFilePath(), strict,
+                     prompter);
 }

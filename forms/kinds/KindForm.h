@@ -67,8 +67,7 @@ TKindForm<Form, UiForm>::~TKindForm()
 template <class Form, class UiForm>
 const TKindInfo &TKindForm<Form, UiForm>::Kind()
 {
-    static const TKindInfo &kind =
-        KindOfClass(QString::fromLatin1(Form::staticMetaObject.className()));
+    static const TKindInfo &kind = KindOfClass(QString::fromLatin1(Form::staticMetaObject.className()));
     return kind;
 }
 

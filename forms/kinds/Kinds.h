@@ -14,26 +14,26 @@ class TEABaseForm;
 class TfrReport;
 
 struct TKindInfo {
-    QString className;         // "TFrmYPZCSQ": the window class
-    QString unit;              // "YPZCSQ": the unit, the .ui layout and the template are named after it
-    QString formName;          // "FrmYPZCSQ": the window's name and its global reference
-    QString caption;           // the window caption stored with the form
-    QString formTitle;         // after "新建" / "编辑" in the caption; the printed document's title
-    QString kindTag;           // first part of every data file name; the open dialog's preset name
-    QString configType;        // what a definition or data file's config-type must equal
-    QString configFile;        // the definition file, relative to the executable's folder
+    QString className;  // "TFrmYPZCSQ": the window class
+    QString unit;  // "YPZCSQ": the unit, the .ui layout and the template are named after it
+    QString formName;  // "FrmYPZCSQ": the window's name and its global reference
+    QString caption;  // the window caption stored with the form
+    QString formTitle;  // after "新建" / "编辑" in the caption; the printed document's title
+    QString kindTag;  // first part of every data file name; the open dialog's preset name
+    QString configType;  // what a definition or data file's config-type must equal
+    QString configFile;  // the definition file, relative to the executable's folder
     QString templateResource;  // the printed template, ":/reports/<unit>.frt"
-    int defaultCopies = 1;     // copies the print dialog starts with
-    QString newOperation;      // the main window's new-form operation, "N2Click"
-    QString openOperation;     // the main window's open-file operation, "N6Click"
+    int defaultCopies = 1;  // copies the print dialog starts with
+    QString newOperation;  // the main window's new-form operation, "N2Click"
+    QString openOperation;  // the main window's open-file operation, "N6Click"
 
     // The controls whose references FormCreate stores in TEABaseForm, by their names in the
     // layout; empty for a reference the kind leaves unset (it then reads as empty text).
-    QString verifyCodeControl;       // VerifyCodeEdit: shows the data check code
-    QString productNameControl;      // ProductNameEdit: its text is part of the data file's name
-    QString specControl;             // SpecEdit
-    QString applicantControl;        // ApplicantEdit
-    QString clinicalUnitControl;     // ClinicalUnitEdit
+    QString verifyCodeControl;  // VerifyCodeEdit: shows the data check code
+    QString productNameControl;  // ProductNameEdit: its text is part of the data file's name
+    QString specControl;  // SpecEdit
+    QString applicantControl;  // ApplicantEdit
+    QString clinicalUnitControl;  // ClinicalUnitEdit
     QString applicationNameControl;  // ApplicationNameEdit
 
     // Creates a window of the kind as a child of parent (its FormCreate has run) and sets the

@@ -6,8 +6,8 @@
 #include "CommandLine.h"
 #include "ConfigedBase.h"
 #include "Instance.h"
-#include "Kinds.h"
 #include "KindFixture.h"
+#include "Kinds.h"
 #include "ScriptedPrompter.h"
 #include "mainform.h"
 
@@ -110,23 +110,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("requests");  // "verb argument"
-        QTest::addColumn<QString>("error");         // the start of the refusal, or empty
+        QTest::addColumn<QString>("error");  // the start of the refusal, or empty
         const QString here = QDir::currentPath();
         QTest::newRow("nothing") << QStringList() << QStringList() << QString();
         QTest::newRow("kind by tag") << QStringList{"--new", "变更"} << QStringList{"new TFrmYPBCSQ"} << QString();
-        QTest::newRow("kind by unit, =") << QStringList{"--new=YPBCSQ_N"} << QStringList{"new TFrmYPBCSQ_N"} << QString();
+        QTest::newRow("kind by unit, =") << QStringList{"--new=YPBCSQ_N"} << QStringList{"new TFrmYPBCSQ_N"}
+                                         << QString();
         QTest::newRow("kind by class") << QStringList{"--new", "TFrmYPZCSQ_JK"} << QStringList{"new TFrmYPZCSQ_JK"}
                                        << QString();
         QTest::newRow("files and kinds in order")
             << QStringList{"a.qx", "--new", "临床豁免", "/tmp/b c.qx"}
             << QStringList{"open " + here + "/a.qx", "new TFrmYPBCSQ_JK", "open /tmp/b c.qx"} << QString();
-        QTest::newRow("file URL") << QStringList{"file:///tmp/%E5%8F%98%E6%9B%B4_1.qx"} << QStringList{"open /tmp/变更_1.qx"}
-                                  << QString();
+        QTest::newRow("file URL") << QStringList{"file:///tmp/%E5%8F%98%E6%9B%B4_1.qx"}
+                                  << QStringList{"open /tmp/变更_1.qx"} << QString();
         QTest::newRow("unknown kind") << QStringList{"--new", "药品"} << QStringList()
                                       << QStringLiteral("没有“药品”这种申请表；可用的有：") + Tags();
         QTest::newRow("kind missing") << QStringList{"--new"} << QStringList()
                                       << QStringLiteral("--new 后面缺少申请表的种类；可用的有：") + Tags();
-        QTest::newRow("unknown option") << QStringList{"--draft"} << QStringList() << QStringLiteral("不认识的选项“--draft”");
+        QTest::newRow("unknown option") << QStringList{"--draft"} << QStringList()
+                                        << QStringLiteral("不认识的选项“--draft”");
     }
     void parse()
     {
@@ -167,8 +169,11 @@ private Q_SLOTS:
         QCOMPARE(main->MDIChildCount(), 1);
         TEABaseForm *form = kind.current();
         QVERIFY(form);
-        QVERIFY2(form->windowTitle().startsWith(QStringLiteral("新建") + kind.formTitle), qPrintable(form->windowTitle()));
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}$")).match(TEABaseForm::TextOf(form->VerifyCodeEdit)).hasMatch());
+        QVERIFY2(form->windowTitle().startsWith(QStringLiteral("新建") + kind.formTitle),
+                 qPrintable(form->windowTitle()));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}$"))
+                    .match(TEABaseForm::TextOf(form->VerifyCodeEdit))
+                    .hasMatch());
         QVERIFY(prompter->Log.isEmpty());
     }
 

@@ -33,12 +33,16 @@ struct TControls {
     explicit TControls(QWidget *w) : window(w) {}
     const TControls *operator->() const { return this; }
     template <class T>
-    T *find(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    T *find(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
     QWidget *window;
 #define CONTROL(T, N) T *const N = find<T>(#N);
-    CONTROL(QLabel, Label1) CONTROL(QLabel, Label2) CONTROL(QLabel, Label4) CONTROL(QLabel, Label10)
-    CONTROL(QLabel, Image1) CONTROL(QFrame, Panel1) CONTROL(QPushButton, BitBtn1)
-    CONTROL(QTabWidget, PageControl1) CONTROL(QPlainTextEdit, Memo1)
+    CONTROL(QLabel, Label1)
+    CONTROL(QLabel, Label2) CONTROL(QLabel, Label4) CONTROL(QLabel, Label10) CONTROL(QLabel, Image1)
+        CONTROL(QFrame, Panel1) CONTROL(QPushButton, BitBtn1) CONTROL(QTabWidget, PageControl1)
+            CONTROL(QPlainTextEdit, Memo1)
 #undef CONTROL
 };
 
@@ -74,8 +78,7 @@ class TestHelpAbout : public QObject {
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
             Window *window = global.data();
-            if (window && window->isVisible() && window->isModal()
-                && QApplication::activeModalWidget() == window) {
+            if (window && window->isVisible() && window->isModal() && QApplication::activeModalWidget() == window) {
                 seen = true;
                 inspect(window);
             }
@@ -163,9 +166,8 @@ private Q_SLOTS:
             QVERIFY2((shown - centre).manhattanLength() <= 4,
                      qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
         };
-        const bool seen = item == QLatin1String("N11")
-                              ? WhileShown<TFrmYJAbout>(open, FrmYJAbout, inspect)
-                              : WhileShown<TFrmYJHelp>(open, FrmYJHelp, inspect);
+        const bool seen = item == QLatin1String("N11") ? WhileShown<TFrmYJAbout>(open, FrmYJAbout, inspect)
+                                                       : WhileShown<TFrmYJHelp>(open, FrmYJHelp, inspect);
         QVERIFY(seen);
     }
 
@@ -209,8 +211,7 @@ private Q_SLOTS:
 
         // The tool button opens a fresh window with the file's text again.
         auto button = [this] {
-            QTest::mouseClick(main->findChild<QToolButton *>(QStringLiteral("ToolButton11")),
-                              Qt::LeftButton);
+            QTest::mouseClick(main->findChild<QToolButton *>(QStringLiteral("ToolButton11")), Qt::LeftButton);
         };
         QVERIFY(WhileShown<TFrmYJHelp>(button, FrmYJHelp, [](TFrmYJHelp *help) {
             QCOMPARE(TControls(help)->Memo1->toPlainText(), QStringLiteral("第一行\n第二行"));
@@ -225,7 +226,8 @@ private Q_SLOTS:
         QTest::newRow("crlf") << Gbk(QStringLiteral("填写\r\n保存\r\n")) << QStringLiteral("填写\n保存");
         QTest::newRow("lone cr and lf") << Gbk(QStringLiteral("一\r二\n三")) << QStringLiteral("一\n二\n三");
         QTest::newRow("blank lines kept") << Gbk(QStringLiteral("一\r\n\r\n二\r\n")) << QStringLiteral("一\n\n二");
-        QTest::newRow("gbk punctuation") << Gbk(QStringLiteral("“数据核对码”：８位")) << QStringLiteral("“数据核对码”：８位");
+        QTest::newRow("gbk punctuation") << Gbk(QStringLiteral("“数据核对码”：８位"))
+                                         << QStringLiteral("“数据核对码”：８位");
     }
     void helpText()
     {
@@ -242,12 +244,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("inCurrent");
         QTest::addColumn<QString>("supplied");  // where the program's own copy lies: "beside", "share", ""
-        QTest::addColumn<QString>("found");     // "current", "beside", "share"
-        QTest::newRow("in the current folder") << true << "beside" << "current";
-        QTest::newRow("only beside the executable") << false << "beside" << "beside";
-        QTest::newRow("installed, current folder first") << true << "share" << "current";
-        QTest::newRow("installed, under share") << false << "share" << "share";
-        QTest::newRow("nowhere") << false << "" << "current";
+        QTest::addColumn<QString>("found");  // "current", "beside", "share"
+        QTest::newRow("in the current folder") << true << "beside"
+                                               << "current";
+        QTest::newRow("only beside the executable") << false << "beside"
+                                                    << "beside";
+        QTest::newRow("installed, current folder first") << true << "share"
+                                                         << "current";
+        QTest::newRow("installed, under share") << false << "share"
+                                                << "share";
+        QTest::newRow("nowhere") << false << ""
+                                 << "current";
     }
     void helpFileLookup()
     {
@@ -265,10 +272,11 @@ private Q_SLOTS:
             WriteHelpFile(bin, "b");
         else if (supplied == QLatin1String("share"))
             WriteHelpFile(share, "c");
-        const QString base = found == QLatin1String("current") ? current.path()
+        const QString base = found == QLatin1String("current")  ? current.path()
                              : found == QLatin1String("beside") ? bin
                                                                 : share;
-        QCOMPARE(TFrmYJHelp::HelpFileName(current.path(), bin), QDir(base).filePath(QStringLiteral("sys/APPFHelp1.txt")));
+        QCOMPARE(TFrmYJHelp::HelpFileName(current.path(), bin),
+                 QDir(base).filePath(QStringLiteral("sys/APPFHelp1.txt")));
     }
 
     void helpFromAnotherFolderUsesTheFileBesideTheExecutable()

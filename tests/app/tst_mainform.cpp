@@ -3,9 +3,9 @@
 // active form, the default error handler, the view toggles, quitting and the frame's own close box.
 
 #include "AllKinds.h"
-#include "KindFixture.h"
 #include "Components.h"
 #include "Errors.h"
+#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "frReport.h"
 #include "mainform.h"
@@ -25,8 +25,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWindow>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
 
 using namespace kindfixture;
@@ -112,8 +112,7 @@ class TestMainForm : public QObject {
     QMenu *Menu(const char *name) const { return W<QMenu>(name); }
 
     // A data file of the kind, answered to the next open dialog.
-    QString DataFileFor(const QString &className, const QString &code,
-                        const QString &product = QStringLiteral("产品"))
+    QString DataFileFor(const QString &className, const QString &code, const QString &product = QStringLiteral("产品"))
     {
         return WriteDataFile(dir, className + code + QStringLiteral(".qx"), Kind(className).configType, code,
                              QString::fromLatin1(ExpectOf(className).productEdit), product);
@@ -208,17 +207,17 @@ private Q_SLOTS:
         QStringList names;
         const auto actions = W<QToolBar>("ToolBar1")->actions();
         for (QAction *a : actions)
-            names << (a->isSeparator() ? a->objectName()
-                                       : W<QToolBar>("ToolBar1")->widgetForAction(a)->objectName());
-        QCOMPARE(names, (QStringList{"ToolButton6", "ToolButton2", "ToolButton1", "ToolButton7",
-                                     "ToolButton4", "ToolButton5", "ToolButton3", "ToolButton8",
-                                     "ToolButton11", "ToolButton9"}));
+            names << (a->isSeparator() ? a->objectName() : W<QToolBar>("ToolBar1")->widgetForAction(a)->objectName());
+        QCOMPARE(names, (QStringList{"ToolButton6", "ToolButton2", "ToolButton1", "ToolButton7", "ToolButton4",
+                                     "ToolButton5", "ToolButton3", "ToolButton8", "ToolButton11", "ToolButton9"}));
         // Each button stands for a menu item: its picture at 64 x 64, no caption shown.
         const struct {
             const char *button;
             QAction *item;
-        } stands[] = {{"ToolButton6", Menu("N1")->menuAction()}, {"ToolButton1", Menu("mnuOpen")->menuAction()},
-                      {"ToolButton4", Act("mnuSaveNoExit")}, {"ToolButton3", Act("mnuReport")},
+        } stands[] = {{"ToolButton6", Menu("N1")->menuAction()},
+                      {"ToolButton1", Menu("mnuOpen")->menuAction()},
+                      {"ToolButton4", Act("mnuSaveNoExit")},
+                      {"ToolButton3", Act("mnuReport")},
                       {"ToolButton11", Act("mnuHelp")}};
         for (const auto &s : stands) {
             QToolButton *button = Button(s.button);
@@ -242,8 +241,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("new") << "ToolButton6" << "N1";
-        QTest::newRow("open") << "ToolButton1" << "mnuOpen";
+        QTest::newRow("new") << "ToolButton6"
+                             << "N1";
+        QTest::newRow("open") << "ToolButton1"
+                              << "mnuOpen";
     }
     void toolButtonDropsDownSubmenu()
     {
@@ -292,8 +293,8 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->width(), windowWidth);
         QCOMPARE(bar->height(), 19);
         QCOMPARE(first->text(), QStringLiteral("版本日期：2005年12月25日"));
-        QVERIFY(second->text().startsWith(
-            QStringLiteral("   在填写申请表前请务必确认本软件为最新版本！ 最新版本请到")));
+        QVERIFY(
+            second->text().startsWith(QStringLiteral("   在填写申请表前请务必确认本软件为最新版本！ 最新版本请到")));
         QVERIFY(second->text().endsWith(QStringLiteral("网站下载")));
         QCOMPARE(first->parentWidget(), bar);
         QCOMPARE(second->parentWidget(), bar);
@@ -313,8 +314,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("status bar") << "N10" << "StatusBar1";
-        QTest::newRow("tool bar") << "N9" << "ToolBar1";
+        QTest::newRow("status bar") << "N10"
+                                    << "StatusBar1";
+        QTest::newRow("tool bar") << "N9"
+                                  << "ToolBar1";
     }
     void viewToggles()
     {
@@ -554,7 +557,8 @@ private Q_SLOTS:
         QVERIFY(form && form->isMaximized());
         const QString shown = QStringLiteral("电子申报 - [编辑医疗器械变更补办申请表%1 - TFrmYPBCSQ3434CDCD.qx]");
         QTRY_COMPARE(main->windowHandle()->title(), shown.arg(QString()));
-        auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(ExpectOf(QStringLiteral("TFrmYPBCSQ")).productEdit));
+        auto *edit
+            = form->findChild<QLineEdit *>(QString::fromLatin1(ExpectOf(QStringLiteral("TFrmYPBCSQ")).productEdit));
         QTest::keyClicks(edit, QStringLiteral("x"));
         QTRY_COMPARE(main->windowHandle()->title(), shown.arg(QStringLiteral("*")));
         // The status bar keeps its fixed texts.
@@ -611,7 +615,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
         QTest::newRow("missing") << QByteArray();
-        QTest::newRow("no kind") << QByteArray("<?xml version=\"1.0\"?><a><config-type value=\"x\"/><ui-relation/><ui-data/><data-fields/></a>");
+        QTest::newRow("no kind") << QByteArray(
+            "<?xml version=\"1.0\"?><a><config-type value=\"x\"/><ui-relation/><ui-data/><data-fields/></a>");
         QTest::newRow("no config-type") << QByteArray("<?xml version=\"1.0\"?><a><ui-data/></a>");
         QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\"?><a><config-type");
         QTest::newRow("not XML") << QByteArray("%PDF-1.4\n");
@@ -707,8 +712,10 @@ private Q_SLOTS:
 
     void saveCommandsActOnTheActiveWindow()
     {
-        TEABaseForm *change = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ"), QStringLiteral("6666AAAA"), QStringLiteral("甲"));
-        TEABaseForm *reports = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ_N"), QStringLiteral("7777BBBB"), QStringLiteral("乙"));
+        TEABaseForm *change
+            = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ"), QStringLiteral("6666AAAA"), QStringLiteral("甲"));
+        TEABaseForm *reports
+            = OpenThroughMenu(QStringLiteral("TFrmYPBCSQ_N"), QStringLiteral("7777BBBB"), QStringLiteral("乙"));
         QVERIFY(change && reports);
         // The window opened last is the active one.
         QCOMPARE(main->ClientArea()->currentSubWindow(), reports);
@@ -738,7 +745,8 @@ private Q_SLOTS:
 
     void errorsAreShownAndTheProgramCarriesOn()
     {
-        TEABaseForm *form = OpenThroughMenu(QStringLiteral("TFrmYPZZCSQ"), QStringLiteral("8888AAAA"), QStringLiteral("a/b"));
+        TEABaseForm *form
+            = OpenThroughMenu(QStringLiteral("TFrmYPZZCSQ"), QStringLiteral("8888AAAA"), QStringLiteral("a/b"));
         QVERIFY(form);
         prompts->Clear();
         QTest::mouseClick(Button("ToolButton3"), Qt::LeftButton);
@@ -758,13 +766,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("remaining");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("no child, ok") << 0 << QList<bool>{true} << QStringList{kQuit} << QStringList()
-                                      << QStringList() << true;
-        QTest::newRow("no child, cancel") << 0 << QList<bool>{false} << QStringList{kQuit} << QStringList()
-                                          << QStringList() << false;
-        QTest::newRow("two children, cancel")
-            << 2 << QList<bool>{false} << QStringList{kQuit} << QStringList()
-            << QStringList{"TFrmYPBCSQ", "TFrmYPBCSQ_N"} << false;
+        QTest::newRow("no child, ok") << 0 << QList<bool>{true} << QStringList{kQuit} << QStringList() << QStringList()
+                                      << true;
+        QTest::newRow("no child, cancel")
+            << 0 << QList<bool>{false} << QStringList{kQuit} << QStringList() << QStringList() << false;
+        QTest::newRow("two children, cancel") << 2 << QList<bool>{false} << QStringList{kQuit} << QStringList()
+                                              << QStringList{"TFrmYPBCSQ", "TFrmYPBCSQ_N"} << false;
         QTest::newRow("two children agree")
             << 2 << QList<bool>{true, true, true} << QStringList{kQuit, kDiscard, kDiscard} << QStringList()
             << QStringList() << true;

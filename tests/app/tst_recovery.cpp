@@ -7,9 +7,9 @@
 // forms, types into them, waits for their copies and then waits to be killed.
 
 #include "ConfigedBase.h"
+#include "KindFixture.h"
 #include "Kinds.h"
 #include "Recovery.h"
-#include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "UIHelper.h"
 #include "mainform.h"
@@ -158,7 +158,8 @@ private slots:
         m_main->OfferRecovery();
         QCOMPARE(prompter.Questions.size(), 1);
         const QString question = prompter.Questions.first();
-        QVERIFY2(question.startsWith(QStringLiteral("上次未正常退出，以下申请表有未保存的内容，是否恢复？")), qPrintable(question));
+        QVERIFY2(question.startsWith(QStringLiteral("上次未正常退出，以下申请表有未保存的内容，是否恢复？")),
+                 qPrintable(question));
         QCOMPARE(m_main->MDIChildCount(), 2);
         for (const TTyped &typed : kTyped) {
             const TKindInfo &kind = KindOfClass(QString::fromLatin1(typed.className));
@@ -174,7 +175,8 @@ private slots:
             if (typed.memo)
                 QCOMPARE(FirstMemo(form)->toPlainText(), QString::fromUtf8(typed.memo));
             QVERIFY(form->isWindowModified());
-            QVERIFY2(form->windowTitle().startsWith(QStringLiteral("新建") + kind.formTitle), qPrintable(form->windowTitle()));
+            QVERIFY2(form->windowTitle().startsWith(QStringLiteral("新建") + kind.formTitle),
+                     qPrintable(form->windowTitle()));
             // Restored, the window keeps a copy of its own at once.
             TRecovery::Flush();
             QVERIFY(!TRecovery::CopyOf(form).isEmpty());
@@ -273,11 +275,14 @@ private slots:
             file.write(bytes);
         };
         write(QStringLiteral("1-dead-0.xml"), "not xml at all");
-        write(QStringLiteral("1-dead-1.xml"), "<?xml version=\"1.0\"?><root>" + QByteArray(2 * 1024 * 1024, 'x') + "</root>");
+        write(QStringLiteral("1-dead-1.xml"),
+              "<?xml version=\"1.0\"?><root>" + QByteArray(2 * 1024 * 1024, 'x') + "</root>");
         write(QStringLiteral("1-dead-2.xml"),
-              "<?xml version=\"1.0\"?><?shenbao-recovery class=TFrmNoSuch&code=12345678?><root><config-type value=\"x\"/></root>");
+              "<?xml version=\"1.0\"?><?shenbao-recovery class=TFrmNoSuch&code=12345678?><root><config-type "
+              "value=\"x\"/></root>");
         write(QStringLiteral("1-dead-3.xml"), "<?xml version=\"1.0\"?><root/>");
-        QCOMPARE(::mkfifo(QFile::encodeName(QDir(m_folder).filePath(QStringLiteral("1-dead-4.xml"))).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(QDir(m_folder).filePath(QStringLiteral("1-dead-4.xml"))).constData(), 0600),
+                 0);
         TScriptedPrompter prompter;
         StartMain();
         m_main->OfferRecovery();

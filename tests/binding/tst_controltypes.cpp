@@ -47,17 +47,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("printed");  // "-" for a kind that prints the field's value
-        QTest::newRow("edit") << "edit" << "广州市 123" << "广州市 123" << "-";
+        QTest::newRow("edit") << "edit"
+                              << "广州市 123"
+                              << "广州市 123"
+                              << "-";
         // A memo is kept encoded in the file; the paper shows its text.
         const QString memo = QStringLiteral("第一行\r\n第二行");
         const QString stored = QString::fromLatin1(EncodeMemoText(memo));
         QTest::newRow("memo keeps CR LF") << "memo" << stored << stored << memo;
         const QString leapDay = FormatShortDate(QDate(2024, 2, 29));
         QTest::newRow("date") << "date" << leapDay << leapDay << "-";
-        QTest::newRow("date left empty") << "date" << "" << "" << "-";
-        QTest::newRow("ticked box") << "check" << "-1" << "-1" << "■";
-        QTest::newRow("True is ticked") << "check" << "True" << "-1" << "■";
-        QTest::newRow("unticked box") << "check" << "0" << "0" << "□";
+        QTest::newRow("date left empty") << "date"
+                                         << ""
+                                         << ""
+                                         << "-";
+        QTest::newRow("ticked box") << "check"
+                                    << "-1"
+                                    << "-1"
+                                    << "■";
+        QTest::newRow("True is ticked") << "check"
+                                        << "True"
+                                        << "-1"
+                                        << "■";
+        QTest::newRow("unticked box") << "check"
+                                      << "0"
+                                      << "0"
+                                      << "□";
     }
     void loadedValueIsSavedAgain()
     {
@@ -86,9 +101,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("box") << "check" << "ja" << "0";
-        QTest::newRow("box nan") << "check" << "nan" << "0";
-        QTest::newRow("date") << "date" << "2024-13-40" << "";
+        QTest::newRow("box") << "check"
+                             << "ja"
+                             << "0";
+        QTest::newRow("box nan") << "check"
+                                 << "nan"
+                                 << "0";
+        QTest::newRow("date") << "date"
+                              << "2024-13-40"
+                              << "";
     }
     void foreignValueIsTold()
     {
@@ -122,7 +143,8 @@ private Q_SLOTS:
         const TControlType *type = ControlTypeOf(control.get());
         QVERIFY(type);
         if (type->show)
-            type->show(control.get(), kind == QLatin1String("date") ? FormatShortDate(QDate(2020, 1, 2)) : QStringLiteral("-1"),
+            type->show(control.get(),
+                       kind == QLatin1String("date") ? FormatShortDate(QDate(2020, 1, 2)) : QStringLiteral("-1"),
                        QString());
         if (auto *radio = qobject_cast<QRadioButton *>(control.get()))
             radio->setChecked(true);
@@ -154,7 +176,8 @@ private Q_SLOTS:
         QObject context;
         type->onChange(control.get(), &context, [&changes] { ++changes; });
         if (type->show)
-            type->show(control.get(), kind == QLatin1String("date") ? FormatShortDate(QDate(2020, 1, 2)) : QStringLiteral("-1"),
+            type->show(control.get(),
+                       kind == QLatin1String("date") ? FormatShortDate(QDate(2020, 1, 2)) : QStringLiteral("-1"),
                        QString());
         else if (auto *radio = qobject_cast<QRadioButton *>(control.get()))
             radio->setChecked(true);

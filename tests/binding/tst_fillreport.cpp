@@ -48,10 +48,14 @@ void TestFillReport::radioGroupMarks_data()
     QTest::addColumn<QString>("field");  // the entry's Field attribute, "-" for none
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("marks");
-    QTest::newRow("second selected") << "g" << "2" << QStringList{"○", "●", "○"};
-    QTest::newRow("empty value") << "g" << "" << QStringList{"○", "○", "○"};
-    QTest::newRow("no matching key") << "g" << "9" << QStringList{"○", "○", "○"};
-    QTest::newRow("no Field: untouched") << "-" << "2" << QStringList{kUntouched, kUntouched, kUntouched};
+    QTest::newRow("second selected") << "g"
+                                     << "2" << QStringList{"○", "●", "○"};
+    QTest::newRow("empty value") << "g"
+                                 << "" << QStringList{"○", "○", "○"};
+    QTest::newRow("no matching key") << "g"
+                                     << "9" << QStringList{"○", "○", "○"};
+    QTest::newRow("no Field: untouched") << "-"
+                                         << "2" << QStringList{kUntouched, kUntouched, kUntouched};
 }
 
 void TestFillReport::radioGroupMarks()
@@ -61,8 +65,8 @@ void TestFillReport::radioGroupMarks()
     QFETCH(QStringList, marks);
     TScriptedPrompter prompter;
     QTemporaryDir dir;
-    auto form = MakeForm({QStringLiteral("radio:R1/Box"), QStringLiteral("radio:R2/Box"),
-                          QStringLiteral("radio:R3/Box")});
+    auto form
+        = MakeForm({QStringLiteral("radio:R1/Box"), QStringLiteral("radio:R2/Box"), QStringLiteral("radio:R3/Box")});
     const QString fieldAttr = field == QLatin1String("-") ? QString() : QStringLiteral(" Field=\"%1\"").arg(field);
     TUIHelper *helper = Load(form.get(), dir,
                              MakeDocument("",
@@ -74,8 +78,7 @@ void TestFillReport::radioGroupMarks()
     helper->SetReport(report.get());
     QCOMPARE(helper->Report, report.get());
     helper->FillReport();
-    QCOMPARE((QStringList{textOf(report.get(), "R1"), textOf(report.get(), "R2"), textOf(report.get(), "R3")}),
-             marks);
+    QCOMPARE((QStringList{textOf(report.get(), "R1"), textOf(report.get(), "R2"), textOf(report.get(), "R3")}), marks);
     QVERIFY(!report->FindObject(QStringLiteral("R1"))->Prop(QStringLiteral("TEXTONLY")).toBool());
     QVERIFY(prompter.Messages.isEmpty());
 }
@@ -85,9 +88,12 @@ void TestFillReport::checkGroupMarks_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("marks");  // items K1, k2, k3 and one with an empty key
-    QTest::newRow("k1 and k3, letter case ignored") << "g" << "k1|$$|k3" << QStringList{"■", "□", "■", "□"};
-    QTest::newRow("empty value: only the empty key") << "g" << "" << QStringList{"□", "□", "□", "■"};
-    QTest::newRow("no Field") << "-" << "k1" << QStringList{"□", "□", "□", "■"};
+    QTest::newRow("k1 and k3, letter case ignored") << "g"
+                                                    << "k1|$$|k3" << QStringList{"■", "□", "■", "□"};
+    QTest::newRow("empty value: only the empty key") << "g"
+                                                     << "" << QStringList{"□", "□", "□", "■"};
+    QTest::newRow("no Field") << "-"
+                              << "k1" << QStringList{"□", "□", "□", "■"};
 }
 
 void TestFillReport::checkGroupMarks()
@@ -122,8 +128,8 @@ void TestFillReport::plainEntries()
 {
     TScriptedPrompter prompter;
     QTemporaryDir dir;
-    auto form = MakeForm({QStringLiteral("edit:Edit1"), QStringLiteral("memo:Memo1"),
-                          QStringLiteral("check:Check1"), QStringLiteral("combo:Combo1")});
+    auto form = MakeForm({QStringLiteral("edit:Edit1"), QStringLiteral("memo:Memo1"), QStringLiteral("check:Check1"),
+                          QStringLiteral("combo:Combo1")});
     TUIHelper *helper = Load(form.get(), dir,
                              MakeDocument("",
                                           "<e type=\"Edit\" name=\"Edit1\" Field=\"e\"/>"
@@ -150,9 +156,9 @@ void TestFillReport::plainEntries()
 
     // Without the Field-less entry an edit prints its field value, brackets and all, not its text.
     auto form2 = MakeForm({QStringLiteral("edit:Edit1")});
-    TUIHelper *helper2 = Load(form2.get(), dir,
-                              MakeDocument("", "<e type=\"Edit\" name=\"Edit1\" Field=\"e\"/>",
-                                           "<f name=\"e\" value=\"[金额] 100\"/>"));
+    TUIHelper *helper2 = Load(
+        form2.get(), dir,
+        MakeDocument("", "<e type=\"Edit\" name=\"Edit1\" Field=\"e\"/>", "<f name=\"e\" value=\"[金额] 100\"/>"));
     Find<QLineEdit>(form2.get(), "Edit1")->setText(QStringLiteral("changed after saving"));
     auto report2 = makeReport({"Edit1"});
     helper2->SetReport(report2.get());
@@ -177,10 +183,9 @@ void TestFillReport::messagesForMissingObjects()
     auto report = makeReport({"Edit1", "OnlyReport", "Edit2"});
     helper->SetReport(report.get());
     helper->FillReport();
-    QCOMPARE(prompter.Messages, (QStringList{QStringLiteral("报表控件未找到！ NoWhere"),
-                                             QStringLiteral("控件未找到！ OnlyReport"),
-                                             QStringLiteral("控件未找到！ NoMark"),
-                                             QStringLiteral("控件未找到！ NoBox")}));
+    QCOMPARE(prompter.Messages,
+             (QStringList{QStringLiteral("报表控件未找到！ NoWhere"), QStringLiteral("控件未找到！ OnlyReport"),
+                          QStringLiteral("控件未找到！ NoMark"), QStringLiteral("控件未找到！ NoBox")}));
     QCOMPARE(textOf(report.get(), "Edit2"), QStringLiteral("v"));  // filling went on
     QCOMPARE(textOf(report.get(), "OnlyReport"), kUntouched);
 }
@@ -206,9 +211,9 @@ void TestFillReport::showReportUsesEngine()
     TScriptedPrompter prompter;
     QTemporaryDir dir;
     auto form = MakeForm({QStringLiteral("edit:Edit1")});
-    TUIHelper *helper = Load(form.get(), dir,
-                             MakeDocument("", "<e type=\"Edit\" name=\"Edit1\" Field=\"a\"/>",
-                                          "<f name=\"a\" value=\"印\"/>"));
+    TUIHelper *helper
+        = Load(form.get(), dir,
+               MakeDocument("", "<e type=\"Edit\" name=\"Edit1\" Field=\"a\"/>", "<f name=\"a\" value=\"印\"/>"));
     auto report = makeReport({"Edit1"});
     helper->SetReport(report.get());
     helper->FillReport();

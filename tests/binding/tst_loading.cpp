@@ -36,11 +36,11 @@ private Q_SLOTS:
     void datePickerInTabOrder();
 };
 
-static const QStringList kAllKinds = {
-    QStringLiteral("edit:Edit1"),  QStringLiteral("memo:Memo1"),  QStringLiteral("check:Check1"),
-    QStringLiteral("date:Date1"),  QStringLiteral("combo:Combo1"), QStringLiteral("radio:Radio1/Box"),
-    QStringLiteral("radio:Radio2/Box"), QStringLiteral("check:Box1"), QStringLiteral("check:Box2"),
-    QStringLiteral("edit:Dep1"), QStringLiteral("memo:Dep2")};
+static const QStringList kAllKinds
+    = {QStringLiteral("edit:Edit1"),       QStringLiteral("memo:Memo1"),   QStringLiteral("check:Check1"),
+       QStringLiteral("date:Date1"),       QStringLiteral("combo:Combo1"), QStringLiteral("radio:Radio1/Box"),
+       QStringLiteral("radio:Radio2/Box"), QStringLiteral("check:Box1"),   QStringLiteral("check:Box2"),
+       QStringLiteral("edit:Dep1"),        QStringLiteral("memo:Dep2")};
 
 void TestLoading::missingFile_data()
 {
@@ -162,10 +162,9 @@ void TestLoading::checkBoxValues()
     box->setChecked(!ticked);  // loading sets the state either way
     Load(form.get(), dir, plainDocument("Check", value));
     QCOMPARE(box->isChecked(), ticked);
-    const QStringList expected = message
-        ? QStringList{QStringLiteral("Field\"fld\"的值:\"") + value
-                      + QStringLiteral("\"不是布尔型格式，\r\n正确格式应为：0, -1")}
-        : QStringList();
+    const QStringList expected = message ? QStringList{QStringLiteral("Field\"fld\"的值:\"") + value
+                                                       + QStringLiteral("\"不是布尔型格式，\r\n正确格式应为：0, -1")}
+                                         : QStringList();
     QCOMPARE(prompter.Messages, expected);
 }
 
@@ -178,8 +177,7 @@ void TestLoading::dateValues_data()
     QTest::newRow("empty") << "" << QDate() << false;
     QTest::newRow("one space") << " " << QDate() << false;
     QTest::newRow("letters") << "abc" << QDate() << true;
-    QTest::newRow("no such day") << FormatShortDate(QDate(2026, 1, 31)).replace("31", "32") << QDate()
-                                 << true;
+    QTest::newRow("no such day") << FormatShortDate(QDate(2026, 1, 31)).replace("31", "32") << QDate() << true;
 }
 
 void TestLoading::dateValues()
@@ -213,10 +211,13 @@ void TestLoading::memoValues_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("lines") << QString::fromLatin1(EncodeMemoText(QStringLiteral("一\r\n二")))
                            << QStringLiteral("一\n二");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("broken into lines") << "1tDO\r\nxA==" << "中文";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("broken into lines") << "1tDO\r\nxA=="
+                                       << "中文";
     QTest::newRow("malformed keeps the decoded part") << "1tDO=tDO" << FromGbk("\xD6\xD0\xCE");
-    QTest::newRow("bad length gives nothing") << "1tDOx" << "";
+    QTest::newRow("bad length gives nothing") << "1tDOx"
+                                              << "";
     QTest::newRow("emoji") << QString::fromLatin1(EncodeMemoText(QString::fromUtf8("\xF0\x9F\x98\x80")))
                            << QString::fromUtf8("\xF0\x9F\x98\x80");
 }
@@ -241,12 +242,16 @@ void TestLoading::comboBox_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("exact") << "combo:Ctl" << "Beta" << 1 << "Beta" << QStringList();
-    QTest::newRow("letter case ignored") << "combo:Ctl" << "bETA" << 1 << "Beta" << QStringList();
-    QTest::newRow("typed text kept") << "combo:Ctl" << "Gamma" << -1 << "Gamma" << QStringList();
-    QTest::newRow("empty") << "combo:Ctl" << "" << -1 << "" << QStringList();
-    QTest::newRow("not a combo box") << "edit:Ctl" << "Beta" << -2 << ""
-                                     << QStringList{QStringLiteral("Ctl不是一个TComboBox")};
+    QTest::newRow("exact") << "combo:Ctl"
+                           << "Beta" << 1 << "Beta" << QStringList();
+    QTest::newRow("letter case ignored") << "combo:Ctl"
+                                         << "bETA" << 1 << "Beta" << QStringList();
+    QTest::newRow("typed text kept") << "combo:Ctl"
+                                     << "Gamma" << -1 << "Gamma" << QStringList();
+    QTest::newRow("empty") << "combo:Ctl"
+                           << "" << -1 << "" << QStringList();
+    QTest::newRow("not a combo box") << "edit:Ctl"
+                                     << "Beta" << -2 << "" << QStringList{QStringLiteral("Ctl不是一个TComboBox")};
 }
 
 void TestLoading::comboBox()
@@ -278,11 +283,16 @@ void TestLoading::radioGroup_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("selected");  // empty: none
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("second") << "2" << "Radio2" << QStringList();
-    QTest::newRow("no match") << "9" << "" << QStringList();
-    QTest::newRow("letter case counts") << "b" << "" << QStringList();
-    QTest::newRow("empty value") << "" << "" << QStringList();
-    QTest::newRow("matching item without control") << "3" << "" << QStringList{QStringLiteral("Radio9")};
+    QTest::newRow("second") << "2"
+                            << "Radio2" << QStringList();
+    QTest::newRow("no match") << "9"
+                              << "" << QStringList();
+    QTest::newRow("letter case counts") << "b"
+                                        << "" << QStringList();
+    QTest::newRow("empty value") << ""
+                                 << "" << QStringList();
+    QTest::newRow("matching item without control") << "3"
+                                                   << "" << QStringList{QStringLiteral("Radio9")};
 }
 
 void TestLoading::radioGroup()
@@ -308,11 +318,16 @@ void TestLoading::checkGroup_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("ticked");  // names of ticked boxes, joined with ','
-    QTest::newRow("two keys") << "k1|$$|k3" << "Box1,Box3";
-    QTest::newRow("letter case ignored") << "K1|$$|K3" << "Box1,Box3";
-    QTest::newRow("one key") << "k2" << "Box2";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("unknown key") << "k9" << "";
+    QTest::newRow("two keys") << "k1|$$|k3"
+                              << "Box1,Box3";
+    QTest::newRow("letter case ignored") << "K1|$$|K3"
+                                         << "Box1,Box3";
+    QTest::newRow("one key") << "k2"
+                             << "Box2";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("unknown key") << "k9"
+                                 << "";
 }
 
 void TestLoading::checkGroup()
@@ -321,8 +336,8 @@ void TestLoading::checkGroup()
     QFETCH(QString, ticked);
     TScriptedPrompter prompter;
     QTemporaryDir dir;
-    auto form = MakeForm({QStringLiteral("check:Box1"), QStringLiteral("check:Box2"),
-                          QStringLiteral("check:Box3"), QStringLiteral("check:Box4")});
+    auto form = MakeForm({QStringLiteral("check:Box1"), QStringLiteral("check:Box2"), QStringLiteral("check:Box3"),
+                          QStringLiteral("check:Box4")});
     Load(form.get(), dir,
          MakeDocument("",
                       "<e type=\"CheckGroup\" Field=\"fld\"><i name=\"Box1\" key=\"k1\"/><i name=\"Box2\" key=\"k2\"/>"
@@ -358,11 +373,12 @@ void TestLoading::missingControlsPassedOver()
     QTemporaryDir dir;
     auto form = MakeForm({QStringLiteral("edit:Edit1")});
     Load(form.get(), dir,
-         MakeDocument("<r name=\"Nothing1\" type=\"c\"><d name=\"Edit1\"/></r>",
-                      "<e type=\"Edit\" name=\"Nothing2\" Field=\"f\"/><e type=\"ComboBox\" name=\"Nothing3\" Field=\"f\"/>"
-                      "<e type=\"CheckGroup\" Field=\"f\"><i name=\"Nothing4\" key=\"v\"/></e>"
-                      "<e name=\"Edit1\" Field=\"f\"/><e type=\"Edit\" name=\"Edit1\"/>",
-                      "<f name=\"f\" value=\"v\"/>"));
+         MakeDocument(
+             "<r name=\"Nothing1\" type=\"c\"><d name=\"Edit1\"/></r>",
+             "<e type=\"Edit\" name=\"Nothing2\" Field=\"f\"/><e type=\"ComboBox\" name=\"Nothing3\" Field=\"f\"/>"
+             "<e type=\"CheckGroup\" Field=\"f\"><i name=\"Nothing4\" key=\"v\"/></e>"
+             "<e name=\"Edit1\" Field=\"f\"/><e type=\"Edit\" name=\"Edit1\"/>",
+             "<f name=\"f\" value=\"v\"/>"));
     QVERIFY(prompter.Messages.isEmpty());
     auto *edit = Find<QLineEdit>(form.get(), "Edit1");
     QVERIFY(edit->isEnabled());  // the relation's control is missing: nothing installed or disabled
@@ -389,8 +405,7 @@ void TestLoading::datePickerInTabOrder()
     QFETCH(bool, ticked);
     QFETCH(bool, backwards);
     QFETCH(QStringList, stops);
-    auto form = MakeForm(
-        {QStringLiteral("edit:Before"), QStringLiteral("edit:After"), QStringLiteral("date:Ctl")});
+    auto form = MakeForm({QStringLiteral("edit:Before"), QStringLiteral("edit:After"), QStringLiteral("date:Ctl")});
     auto *before = Find<QLineEdit>(form.get(), "Before");
     auto *after = Find<QLineEdit>(form.get(), "After");
     auto *picker = Find<TDateTimePicker>(form.get(), "Ctl");

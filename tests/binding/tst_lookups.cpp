@@ -38,18 +38,17 @@ private:
 
 // Two fields of one name, one without value, one with an empty value, one nested below
 // another field and a relation and data section with nesting and an unnamed level.
-static const char kRelations[] =
-    "<r name=\"Check1\" type=\"c\"><d name=\"Edit1\"/><d name=\"Check2\" type=\"c\"><d name=\"Edit2\"/></d></r>"
-    "<x type=\"c\"><d name=\"Hidden\"/></x>";
-static const char kData[] =
-    "<e type=\"RadioGroup\" name=\"Group1\" Field=\"g\"><i name=\"Radio1\" key=\"1\"/><i name=\"Radio2\" key=\"2\"/></e>"
-    "<e type=\"Edit\" name=\"Edit1\" Field=\"dup\"/>"
-    "<e type=\"CheckGroup\" Field=\"cg\"><i name=\"Box1\" key=\"k1\"/></e>";
-static const char kFields[] =
-    "<f name=\"dup\" value=\"first\"/><f name=\"dup\" value=\"second\"/>"
-    "<f name=\"novalue\"/><f name=\"empty\" value=\"\"/>"
-    "<f name=\"outer\" value=\"o\"><f name=\"inner\" value=\"i\"/></f>"
-    "<f value=\"unnamed\"><f name=\"below-unnamed\" value=\"b\"/></f>";
+static const char kRelations[]
+    = "<r name=\"Check1\" type=\"c\"><d name=\"Edit1\"/><d name=\"Check2\" type=\"c\"><d name=\"Edit2\"/></d></r>"
+      "<x type=\"c\"><d name=\"Hidden\"/></x>";
+static const char kData[] = "<e type=\"RadioGroup\" name=\"Group1\" Field=\"g\"><i name=\"Radio1\" key=\"1\"/><i "
+                            "name=\"Radio2\" key=\"2\"/></e>"
+                            "<e type=\"Edit\" name=\"Edit1\" Field=\"dup\"/>"
+                            "<e type=\"CheckGroup\" Field=\"cg\"><i name=\"Box1\" key=\"k1\"/></e>";
+static const char kFields[] = "<f name=\"dup\" value=\"first\"/><f name=\"dup\" value=\"second\"/>"
+                              "<f name=\"novalue\"/><f name=\"empty\" value=\"\"/>"
+                              "<f name=\"outer\" value=\"o\"><f name=\"inner\" value=\"i\"/></f>"
+                              "<f value=\"unnamed\"><f name=\"below-unnamed\" value=\"b\"/></f>";
 
 void TestLookups::init()
 {
@@ -62,13 +61,20 @@ void TestLookups::findFieldValue_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("first of two of one name") << "dup" << "first";
-    QTest::newRow("no value attribute") << "novalue" << "";
-    QTest::newRow("empty value") << "empty" << "";
-    QTest::newRow("direct child") << "outer" << "o";
-    QTest::newRow("nested field is not read") << "inner" << "";
-    QTest::newRow("no such field") << "nothing" << "";
-    QTest::newRow("letter case counts") << "DUP" << "";
+    QTest::newRow("first of two of one name") << "dup"
+                                              << "first";
+    QTest::newRow("no value attribute") << "novalue"
+                                        << "";
+    QTest::newRow("empty value") << "empty"
+                                 << "";
+    QTest::newRow("direct child") << "outer"
+                                  << "o";
+    QTest::newRow("nested field is not read") << "inner"
+                                              << "";
+    QTest::newRow("no such field") << "nothing"
+                                   << "";
+    QTest::newRow("letter case counts") << "DUP"
+                                        << "";
 }
 
 void TestLookups::findFieldValue()
@@ -84,17 +90,28 @@ void TestLookups::findEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("attribute");  // an attribute of the hit: "name=value"
-    QTest::newRow("field, nested") << "field" << "inner" << true << "value=i";
-    QTest::newRow("field, first of two") << "field" << "dup" << true << "value=first";
-    QTest::newRow("field below an unnamed one") << "field" << "below-unnamed" << false << "";
-    QTest::newRow("relation, top") << "relation" << "Check1" << true << "type=c";
-    QTest::newRow("relation, nested controlling") << "relation" << "Check2" << true << "type=c";
-    QTest::newRow("relation, dependent") << "relation" << "Edit2" << true << "name=Edit2";
-    QTest::newRow("relation, letter case counts") << "relation" << "check1" << false << "";
-    QTest::newRow("relation below unnamed entry") << "relation" << "Hidden" << false << "";
-    QTest::newRow("data, radio item") << "data" << "Radio2" << true << "key=2";
-    QTest::newRow("data, group") << "data" << "Group1" << true << "type=RadioGroup";
-    QTest::newRow("data, item of unnamed group") << "data" << "Box1" << false << "";
+    QTest::newRow("field, nested") << "field"
+                                   << "inner" << true << "value=i";
+    QTest::newRow("field, first of two") << "field"
+                                         << "dup" << true << "value=first";
+    QTest::newRow("field below an unnamed one") << "field"
+                                                << "below-unnamed" << false << "";
+    QTest::newRow("relation, top") << "relation"
+                                   << "Check1" << true << "type=c";
+    QTest::newRow("relation, nested controlling") << "relation"
+                                                  << "Check2" << true << "type=c";
+    QTest::newRow("relation, dependent") << "relation"
+                                         << "Edit2" << true << "name=Edit2";
+    QTest::newRow("relation, letter case counts") << "relation"
+                                                  << "check1" << false << "";
+    QTest::newRow("relation below unnamed entry") << "relation"
+                                                  << "Hidden" << false << "";
+    QTest::newRow("data, radio item") << "data"
+                                      << "Radio2" << true << "key=2";
+    QTest::newRow("data, group") << "data"
+                                 << "Group1" << true << "type=RadioGroup";
+    QTest::newRow("data, item of unnamed group") << "data"
+                                                 << "Box1" << false << "";
 }
 
 void TestLookups::findEntries()
@@ -122,13 +139,11 @@ void TestLookups::findEntryByNameStopsBelowUnnamed()
     const TXmlElement root = m_helper->Document()->Root();
     const TXmlElement relations = root.FirstChildElement("ui-relation");
     const TXmlElement first = relations.FirstChildElement();
-    QCOMPARE(TUIHelper::FindEntryByName(first, QStringLiteral("Edit2")).Attribute("name"),
-             QStringLiteral("Edit2"));
+    QCOMPARE(TUIHelper::FindEntryByName(first, QStringLiteral("Edit2")).Attribute("name"), QStringLiteral("Edit2"));
     QVERIFY(TUIHelper::FindEntryByName(first.NextSiblingElement(), QStringLiteral("Hidden")).IsNull());
     QVERIFY(TUIHelper::FindEntryByName(relations, QStringLiteral("Check1")).IsNull());  // no name
     // The radio item's group is its parent.
-    QCOMPARE(m_helper->FindDataEntry(QStringLiteral("Radio1")).Parent().Attribute("name"),
-             QStringLiteral("Group1"));
+    QCOMPARE(m_helper->FindDataEntry(QStringLiteral("Radio1")).Parent().Attribute("name"), QStringLiteral("Group1"));
 }
 
 void TestLookups::splitText_data()
@@ -185,15 +200,15 @@ void TestLookups::checkControlMessage()
 
 void TestLookups::findComponent()
 {
-    auto form = MakeForm({QStringLiteral("edit:Edit5"), QStringLiteral("date:Date1"),
-                          QStringLiteral("radio:Radio1/Box1")});
+    auto form
+        = MakeForm({QStringLiteral("edit:Edit5"), QStringLiteral("date:Date1"), QStringLiteral("radio:Radio1/Box1")});
     QCOMPARE(FindComponent(form.get(), QStringLiteral("edit5")), Find<QLineEdit>(form.get(), "Edit5"));
     QCOMPARE(FindComponent(form.get(), QStringLiteral("EDIT5")), Find<QLineEdit>(form.get(), "Edit5"));
     QCOMPARE(FindComponent(form.get(), QStringLiteral("radio1")),
              Find<QRadioButton>(form.get(), "Radio1"));  // inside a group box
     QVERIFY(!FindComponent(form.get(), QString()));
     QVERIFY(!FindComponent(form.get(), QStringLiteral("qt_picker_tick")));  // a picker's inner part
-    QVERIFY(!FindComponent(form.get(), QStringLiteral("FrmTest")));          // the form itself
+    QVERIFY(!FindComponent(form.get(), QStringLiteral("FrmTest")));  // the form itself
     auto other = MakeForm({QStringLiteral("edit:Other1")});
     QVERIFY(!FindComponent(form.get(), QStringLiteral("Other1")));  // another form's control
 }
@@ -228,7 +243,9 @@ void TestLookups::shortDate()
     QCOMPARE(ParseShortDate(QStringLiteral("abc")), QDate());
     QCOMPARE(FormatShortDate(QDate()), QString());
     // Where the regional format writes two-digit years, such a text still reads in this century.
-    if (QLocale::system().dateFormat(QLocale::ShortFormat).contains(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")))) {
+    if (QLocale::system()
+            .dateFormat(QLocale::ShortFormat)
+            .contains(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")))) {
         const QString legacy = QLocale::system().toString(date, QLocale::ShortFormat);
         QVERIFY2(!legacy.contains(QLatin1String("2026")), qPrintable(legacy));
         QCOMPARE(ParseShortDate(legacy), date);

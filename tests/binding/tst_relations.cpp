@@ -40,7 +40,10 @@ private:
         Load(m_form.get(), m_dir, doc);
     }
     template <class T>
-    T *w(const char *name) { return Find<T>(m_form.get(), name); }
+    T *w(const char *name)
+    {
+        return Find<T>(m_form.get(), name);
+    }
 };
 
 // A click on the tick box or round button itself, as the user does it.
@@ -51,14 +54,12 @@ static void click(QAbstractButton *button)
 
 static bool looksDisabled(QWidget *w)
 {
-    return !w->isEnabled()
-           && w->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
+    return !w->isEnabled() && w->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
 }
 
 static bool looksEnabled(QWidget *w)
 {
-    return w->isEnabled()
-           && w->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Base);
+    return w->isEnabled() && w->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Base);
 }
 
 void TestRelations::cleanup()
@@ -69,9 +70,9 @@ void TestRelations::cleanup()
     m_prompter.reset();
 }
 
-static const QStringList kCheckForm = {QStringLiteral("check:Check1"), QStringLiteral("edit:Dep1"),
-                                       QStringLiteral("memo:Dep2"), QStringLiteral("date:Dep3"),
-                                       QStringLiteral("combo:Dep4")};
+static const QStringList kCheckForm
+    = {QStringLiteral("check:Check1"), QStringLiteral("edit:Dep1"), QStringLiteral("memo:Dep2"),
+       QStringLiteral("date:Dep3"), QStringLiteral("combo:Dep4")};
 
 static QByteArray checkDocument(const QString &checkValue)
 {
@@ -172,8 +173,8 @@ void TestRelations::nestedControllingCheckBoxes()
 
 void TestRelations::sharedDependentOfRadioAlternatives()
 {
-    setUp({QStringLiteral("radio:Radio1/Box"), QStringLiteral("radio:Radio2/Box"),
-           QStringLiteral("radio:Radio3/Box"), QStringLiteral("edit:Shared"), QStringLiteral("edit:Only1")},
+    setUp({QStringLiteral("radio:Radio1/Box"), QStringLiteral("radio:Radio2/Box"), QStringLiteral("radio:Radio3/Box"),
+           QStringLiteral("edit:Shared"), QStringLiteral("edit:Only1")},
           MakeDocument("<r name=\"Radio1\" type=\"r\"><d name=\"Shared\"/><d name=\"Only1\"/></r>"
                        "<r name=\"Radio2\" type=\"r\"><d name=\"Shared\"/></r>",
                        "<e type=\"RadioGroup\" name=\"G\" Field=\"g\"><i name=\"Radio1\" key=\"1\"/>"
@@ -222,19 +223,21 @@ void TestRelations::repeatedDependents()
     setUp({QStringLiteral("check:Outer"), QStringLiteral("check:Inner"), QStringLiteral("edit:InnerDep"),
            QStringLiteral("edit:OuterDep"), QStringLiteral("radio:Radio1/Box"), QStringLiteral("radio:Radio2/Box"),
            QStringLiteral("edit:Shared")},
-          MakeDocument(QStringLiteral("<r name=\"Outer\" type=\"c\">") + times(QStringLiteral("<d name=\"OuterDep\"/>"))
-                           + QStringLiteral("<d name=\"Inner\" type=\"c\">") + times(QStringLiteral("<d name=\"InnerDep\"/>"))
-                           + QStringLiteral("</d>") + times(QStringLiteral("<d name=\"Inner\"/>")) + QStringLiteral("</r>")
-                           + times(QStringLiteral("<r name=\"Radio1\" type=\"r\"><d name=\"Shared\"/></r>"))
-                           + QStringLiteral("<r name=\"Radio2\" type=\"r\">") + times(QStringLiteral("<d name=\"Shared\"/>"))
-                           + QStringLiteral("</r>"),
-                       QStringLiteral("<e type=\"Check\" name=\"Outer\" Field=\"o\"/><e type=\"Check\" name=\"Inner\" Field=\"i\"/>"
-                                      "<e type=\"Edit\" name=\"InnerDep\" Field=\"id\"/>"
-                                      "<e type=\"RadioGroup\" name=\"G\" Field=\"g\">")
-                           + times(QStringLiteral("<i name=\"Radio1\" key=\"1\"/>"))
-                           + QStringLiteral("<i name=\"Radio2\" key=\"2\"/></e>"),
-                       QStringLiteral("<f name=\"o\" value=\"-1\"/><f name=\"i\" value=\"-1\"/><f name=\"id\" value=\"内\"/>"
-                                      "<f name=\"g\" value=\"2\"/>")));
+          MakeDocument(
+              QStringLiteral("<r name=\"Outer\" type=\"c\">") + times(QStringLiteral("<d name=\"OuterDep\"/>"))
+                  + QStringLiteral("<d name=\"Inner\" type=\"c\">") + times(QStringLiteral("<d name=\"InnerDep\"/>"))
+                  + QStringLiteral("</d>") + times(QStringLiteral("<d name=\"Inner\"/>")) + QStringLiteral("</r>")
+                  + times(QStringLiteral("<r name=\"Radio1\" type=\"r\"><d name=\"Shared\"/></r>"))
+                  + QStringLiteral("<r name=\"Radio2\" type=\"r\">") + times(QStringLiteral("<d name=\"Shared\"/>"))
+                  + QStringLiteral("</r>"),
+              QStringLiteral(
+                  "<e type=\"Check\" name=\"Outer\" Field=\"o\"/><e type=\"Check\" name=\"Inner\" Field=\"i\"/>"
+                  "<e type=\"Edit\" name=\"InnerDep\" Field=\"id\"/>"
+                  "<e type=\"RadioGroup\" name=\"G\" Field=\"g\">")
+                  + times(QStringLiteral("<i name=\"Radio1\" key=\"1\"/>"))
+                  + QStringLiteral("<i name=\"Radio2\" key=\"2\"/></e>"),
+              QStringLiteral("<f name=\"o\" value=\"-1\"/><f name=\"i\" value=\"-1\"/><f name=\"id\" value=\"内\"/>"
+                             "<f name=\"g\" value=\"2\"/>")));
     auto *outer = w<QCheckBox>("Outer");
     auto *inner = w<QCheckBox>("Inner");
     auto *innerDep = w<QLineEdit>("InnerDep");
@@ -272,11 +275,13 @@ void TestRelations::relationsWithoutEnd()
     relations += QStringLiteral("</r>");
     QString data;
     for (int i = 0; i < 1000; ++i)
-        data += QStringLiteral("<e type=\"Check\" name=\"Outer\" Field=\"on\"/><e type=\"Check\" name=\"Outer\" Field=\"off\"/>");
+        data += QStringLiteral(
+            "<e type=\"Check\" name=\"Outer\" Field=\"on\"/><e type=\"Check\" name=\"Outer\" Field=\"off\"/>");
     QString raised;
     try {
         setUp({QStringLiteral("check:Outer"), QStringLiteral("check:Inner"), QStringLiteral("edit:Dep")},
-              MakeDocument(relations, data, QStringLiteral("<f name=\"on\" value=\"-1\"/><f name=\"off\" value=\"0\"/>")));
+              MakeDocument(relations, data,
+                           QStringLiteral("<f name=\"on\" value=\"-1\"/><f name=\"off\" value=\"0\"/>")));
     } catch (const EError &e) {
         raised = e.Message();
     }

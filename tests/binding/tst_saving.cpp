@@ -31,32 +31,33 @@ private Q_SLOTS:
     void whatSavesOpensAgain();
 };
 
-static const QStringList kForm = {
-    QStringLiteral("edit:Edit1"), QStringLiteral("memo:Memo1"), QStringLiteral("check:Check1"),
-    QStringLiteral("date:Date1"), QStringLiteral("combo:Combo1"), QStringLiteral("radio:Radio1/Box"),
-    QStringLiteral("radio:Radio2/Box"), QStringLiteral("check:Box1"), QStringLiteral("check:Box2"),
-    QStringLiteral("check:Box3"), QStringLiteral("label:Label1")};
+static const QStringList kForm
+    = {QStringLiteral("edit:Edit1"),       QStringLiteral("memo:Memo1"),   QStringLiteral("check:Check1"),
+       QStringLiteral("date:Date1"),       QStringLiteral("combo:Combo1"), QStringLiteral("radio:Radio1/Box"),
+       QStringLiteral("radio:Radio2/Box"), QStringLiteral("check:Box1"),   QStringLiteral("check:Box2"),
+       QStringLiteral("check:Box3"),       QStringLiteral("label:Label1")};
 
 // An entry with an empty Field loads the empty text, so it comes before the real one.
-static const char kData[] =
-    "<e type=\"Edit\" name=\"Edit1\" Field=\"\"/>"
-    "<e type=\"Edit\" name=\"Edit1\" Field=\"edit\"/>"
-    "<e type=\"Memo\" name=\"Memo1\" Field=\"memo\"/>"
-    "<e type=\"Check\" name=\"Check1\" Field=\"check\"/>"
-    "<e type=\"Date\" name=\"Date1\" Field=\"date\"/>"
-    "<e type=\"ComboBox\" name=\"Combo1\" Field=\"combo\"><k key=\"甲\"/><k key=\"乙\"/></e>"
-    "<e type=\"RadioGroup\" name=\"G\" Field=\"radio\"><i name=\"Radio1\" key=\"1\"/><i name=\"Radio2\" key=\"2\"/></e>"
-    "<e type=\"CheckGroup\" Field=\"group\"><i name=\"Box1\" key=\"k1\"/><i name=\"Box2\" key=\"k2\"/>"
-    "<i name=\"Box3\" key=\"k3\"/></e>"
-    "<e type=\"Edit\" name=\"Label1\" Field=\"other\"/>"
-    "<e type=\"Edit\" name=\"Absent\" Field=\"absent\"/>"
-    "<e name=\"Edit1\" Field=\"notype\"/>"
-    "<e type=\"Combo\" name=\"Combo1\" Field=\"plaincombo\"/>";
+static const char kData[]
+    = "<e type=\"Edit\" name=\"Edit1\" Field=\"\"/>"
+      "<e type=\"Edit\" name=\"Edit1\" Field=\"edit\"/>"
+      "<e type=\"Memo\" name=\"Memo1\" Field=\"memo\"/>"
+      "<e type=\"Check\" name=\"Check1\" Field=\"check\"/>"
+      "<e type=\"Date\" name=\"Date1\" Field=\"date\"/>"
+      "<e type=\"ComboBox\" name=\"Combo1\" Field=\"combo\"><k key=\"甲\"/><k key=\"乙\"/></e>"
+      "<e type=\"RadioGroup\" name=\"G\" Field=\"radio\"><i name=\"Radio1\" key=\"1\"/><i name=\"Radio2\" "
+      "key=\"2\"/></e>"
+      "<e type=\"CheckGroup\" Field=\"group\"><i name=\"Box1\" key=\"k1\"/><i name=\"Box2\" key=\"k2\"/>"
+      "<i name=\"Box3\" key=\"k3\"/></e>"
+      "<e type=\"Edit\" name=\"Label1\" Field=\"other\"/>"
+      "<e type=\"Edit\" name=\"Absent\" Field=\"absent\"/>"
+      "<e name=\"Edit1\" Field=\"notype\"/>"
+      "<e type=\"Combo\" name=\"Combo1\" Field=\"plaincombo\"/>";
 
-static const char kFields[] =
-    "<f name=\"edit\"/><f name=\"memo\"/><f name=\"check\"/><f name=\"date\"/><f name=\"combo\"/>"
-    "<f name=\"radio\"/><f name=\"group\"/><f name=\"other\" value=\"was\"/><f name=\"absent\" value=\"was\"/>"
-    "<f name=\"notype\" value=\"kept\"/><f name=\"plaincombo\"/>";
+static const char kFields[]
+    = "<f name=\"edit\"/><f name=\"memo\"/><f name=\"check\"/><f name=\"date\"/><f name=\"combo\"/>"
+      "<f name=\"radio\"/><f name=\"group\"/><f name=\"other\" value=\"was\"/><f name=\"absent\" value=\"was\"/>"
+      "<f name=\"notype\" value=\"kept\"/><f name=\"plaincombo\"/>";
 
 // The field values of a written file.
 static QHash<QString, QString> fieldValues(const QString &path)
@@ -74,23 +75,56 @@ void TestSaving::collectedValues_data()
     QTest::addColumn<QString>("state");  // what the test sets on the form
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
-    QTest::newRow("edit text") << "edit" << "edit" << "文字 text";
-    QTest::newRow("empty edit") << "" << "edit" << "";
-    QTest::newRow("check ticked") << "check" << "check" << "-1";
-    QTest::newRow("check unticked") << "" << "check" << "0";
-    QTest::newRow("date ticked") << "date" << "date" << FormatShortDate(QDate(2026, 12, 1));
-    QTest::newRow("date unticked") << "" << "date" << "";
-    QTest::newRow("combo chosen") << "combo" << "combo" << "乙";
-    QTest::newRow("combo typed") << "combotyped" << "combo" << "自填";
-    QTest::newRow("combo bound plainly") << "combo" << "plaincombo" << "乙";
-    QTest::newRow("radio selected") << "radio" << "radio" << "2";
-    QTest::newRow("radio none") << "" << "radio" << "";
-    QTest::newRow("group first and third") << "group13" << "group" << "k1|$$|k3";
-    QTest::newRow("group last only") << "group3" << "group" << "k3";
-    QTest::newRow("group none") << "" << "group" << "";
-    QTest::newRow("other kind of control") << "" << "other" << "";
-    QTest::newRow("missing control") << "" << "absent" << "";
-    QTest::newRow("entry without type") << "edit" << "notype" << "kept";
+    QTest::newRow("edit text") << "edit"
+                               << "edit"
+                               << "文字 text";
+    QTest::newRow("empty edit") << ""
+                                << "edit"
+                                << "";
+    QTest::newRow("check ticked") << "check"
+                                  << "check"
+                                  << "-1";
+    QTest::newRow("check unticked") << ""
+                                    << "check"
+                                    << "0";
+    QTest::newRow("date ticked") << "date"
+                                 << "date" << FormatShortDate(QDate(2026, 12, 1));
+    QTest::newRow("date unticked") << ""
+                                   << "date"
+                                   << "";
+    QTest::newRow("combo chosen") << "combo"
+                                  << "combo"
+                                  << "乙";
+    QTest::newRow("combo typed") << "combotyped"
+                                 << "combo"
+                                 << "自填";
+    QTest::newRow("combo bound plainly") << "combo"
+                                         << "plaincombo"
+                                         << "乙";
+    QTest::newRow("radio selected") << "radio"
+                                    << "radio"
+                                    << "2";
+    QTest::newRow("radio none") << ""
+                                << "radio"
+                                << "";
+    QTest::newRow("group first and third") << "group13"
+                                           << "group"
+                                           << "k1|$$|k3";
+    QTest::newRow("group last only") << "group3"
+                                     << "group"
+                                     << "k3";
+    QTest::newRow("group none") << ""
+                                << "group"
+                                << "";
+    QTest::newRow("other kind of control") << ""
+                                           << "other"
+                                           << "";
+    QTest::newRow("missing control") << ""
+                                     << "absent"
+                                     << "";
+    QTest::newRow("entry without type") << "edit"
+                                        << "notype"
+                                        << "kept";
 }
 
 static void setState(QWidget *form, const QString &state)
@@ -177,12 +211,14 @@ void TestSaving::missingGroupControlRaisesAndKeepsFile()
     TScriptedPrompter prompter;
     QTemporaryDir dir;
     auto form = MakeForm({QStringLiteral("radio:Radio1/Box"), QStringLiteral("check:Box1")});
-    TUIHelper *helper = Load(
-        form.get(), dir,
-        MakeDocument("",
-                     QStringLiteral("<e type=\"%1\" Field=\"g\"><i name=\"Radio1\" key=\"1\"/><i name=\"Box1\" key=\"2\"/>"
-                                    "<i name=\"Gone9\" key=\"3\"/></e>").arg(type),
-                     "<f name=\"g\"/>"));
+    TUIHelper *helper
+        = Load(form.get(), dir,
+               MakeDocument("",
+                            QStringLiteral(
+                                "<e type=\"%1\" Field=\"g\"><i name=\"Radio1\" key=\"1\"/><i name=\"Box1\" key=\"2\"/>"
+                                "<i name=\"Gone9\" key=\"3\"/></e>")
+                                .arg(type),
+                            "<f name=\"g\"/>"));
     const QString path = dir.filePath(QStringLiteral("out.qx"));
     WriteFile(dir, QStringLiteral("out.qx"), "previous content");
     QString raised;
@@ -217,8 +253,8 @@ void TestSaving::unwritablePath()
     TScriptedPrompter prompter;
     QTemporaryDir dir;
     auto form = MakeForm({QStringLiteral("edit:Edit1")});
-    TUIHelper *helper = Load(form.get(), dir, MakeDocument("", "<e type=\"Edit\" name=\"Edit1\" Field=\"f\"/>",
-                                                           "<f name=\"f\"/>"));
+    TUIHelper *helper
+        = Load(form.get(), dir, MakeDocument("", "<e type=\"Edit\" name=\"Edit1\" Field=\"f\"/>", "<f name=\"f\"/>"));
     const QString path = dir.filePath(QStringLiteral("no-such-folder/a.qx"));
     QString raised;
     try {
@@ -226,7 +262,8 @@ void TestSaving::unwritablePath()
     } catch (const EError &e) {
         raised = e.Message();
     }
-    QCOMPARE(raised, QStringLiteral("无法写入文件\"") + path + QStringLiteral("\"：文件夹不存在。\r\n原有的文件没有改动。"));
+    QCOMPARE(raised,
+             QStringLiteral("无法写入文件\"") + path + QStringLiteral("\"：文件夹不存在。\r\n原有的文件没有改动。"));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -294,7 +331,10 @@ void TestSaving::textsThatXmlCannotHold_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reopened");
     QTest::newRow("tab and line breaks kept") << QStringLiteral("a\tb\r\nc") << QStringLiteral("a\tb\r\nc");
-    QTest::newRow("control characters dropped") << QString::fromLatin1("a\x01" "b\x0B\x1F" "c") << QStringLiteral("abc");
+    QTest::newRow("control characters dropped") << QString::fromLatin1("a\x01"
+                                                                       "b\x0B\x1F"
+                                                                       "c")
+                                                << QStringLiteral("abc");
     QTest::newRow("spaces kept") << QStringLiteral("  a  ") << QStringLiteral("  a  ");
 }
 
@@ -326,10 +366,10 @@ void TestSaving::whatSavesOpensAgain_data()
     QTest::newRow("value just under the limit") << QStringList{QString(256 * kb - 16, QLatin1Char('A'))} << QString();
     QTest::newRow("value over the limit") << QStringList{QString(256 * kb + 1, QLatin1Char('A'))} << "f1";
     // A memo is stored as Base64 of its GBK bytes: 100,000 Chinese characters take 260 KB.
-    QTest::newRow("memo of 90,000 characters") << QStringList{QStringLiteral("memo:") + QString(90000, QChar(0x836F))}
-                                               << QString();
-    QTest::newRow("memo of 100,000 characters") << QStringList{QStringLiteral("memo:") + QString(100000, QChar(0x836F))}
-                                                << "memo";
+    QTest::newRow("memo of 90,000 characters")
+        << QStringList{QStringLiteral("memo:") + QString(90000, QChar(0x836F))} << QString();
+    QTest::newRow("memo of 100,000 characters")
+        << QStringList{QStringLiteral("memo:") + QString(100000, QChar(0x836F))} << "memo";
     // Each value is within its limit, the file is not; the longest value is named.
     QStringList five;
     for (int i = 0; i < 5; ++i)

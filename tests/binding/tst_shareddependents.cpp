@@ -144,11 +144,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("neither") << "0" << "0" << false;
-        QTest::newRow("A only") << "-1" << "0" << true;
-        QTest::newRow("B only") << "0" << "-1" << true;
-        QTest::newRow("both") << "-1" << "-1" << true;
-        QTest::newRow("empty values") << "" << "" << false;
+        QTest::newRow("neither") << "0"
+                                 << "0" << false;
+        QTest::newRow("A only") << "-1"
+                                << "0" << true;
+        QTest::newRow("B only") << "0"
+                                << "-1" << true;
+        QTest::newRow("both") << "-1"
+                              << "-1" << true;
+        QTest::newRow("empty values") << ""
+                                      << "" << false;
     }
     void loading()
     {

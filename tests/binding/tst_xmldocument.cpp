@@ -88,24 +88,24 @@ void TestXmlDocument::writtenBackWithOnlyValuesChanged()
 {
     TScriptedPrompter prompter;
     QTemporaryDir dir;
-    const QByteArray original =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!-- definition of the test kind -->\n"
-        "<?app-info build=\"7\"?>\n"
-        "<Form version=\"2\" lang=\"zh\">\n"
-        "  <config-type value=\"\xE6\xB5\x8B\xE8\xAF\x95\xE7\x94\xB3\xE8\xAF\xB7\" note=\"x\"/>\n"
-        "  <extra><keep me=\"1\">text &amp; more</keep></extra>\n"
-        "  <ui-relation/>\n"
-        "  <ui-data>\n"
-        "    <anything type=\"Edit\" name=\"Edit1\" Field=\"f1\" hint=\"h\"/>\n"
-        "    <other type=\"Edit\" name=\"Edit2\" Field=\"f2\"/>\n"
-        "  </ui-data>\n"
-        "  <data-fields>\n"
-        "    <field name=\"f1\" value=\"old\" unit=\"kg\"/>\n"
-        "    <field name=\"f2\"/>\n"
-        "    <field name=\"f3\" value=\"untouched\"/>\n"
-        "  </data-fields>\n"
-        "</Form>\n";
+    const QByteArray original
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<!-- definition of the test kind -->\n"
+          "<?app-info build=\"7\"?>\n"
+          "<Form version=\"2\" lang=\"zh\">\n"
+          "  <config-type value=\"\xE6\xB5\x8B\xE8\xAF\x95\xE7\x94\xB3\xE8\xAF\xB7\" note=\"x\"/>\n"
+          "  <extra><keep me=\"1\">text &amp; more</keep></extra>\n"
+          "  <ui-relation/>\n"
+          "  <ui-data>\n"
+          "    <anything type=\"Edit\" name=\"Edit1\" Field=\"f1\" hint=\"h\"/>\n"
+          "    <other type=\"Edit\" name=\"Edit2\" Field=\"f2\"/>\n"
+          "  </ui-data>\n"
+          "  <data-fields>\n"
+          "    <field name=\"f1\" value=\"old\" unit=\"kg\"/>\n"
+          "    <field name=\"f2\"/>\n"
+          "    <field name=\"f3\" value=\"untouched\"/>\n"
+          "  </data-fields>\n"
+          "</Form>\n";
     auto form = MakeForm({QStringLiteral("edit:Edit1"), QStringLiteral("edit:Edit2")});
     TUIHelper *helper = Load(form.get(), dir, original);
     Find<QLineEdit>(form.get(), "Edit1")->setText(QStringLiteral("a<b>&\"c\""));
@@ -155,8 +155,8 @@ void TestXmlDocument::hostileFiles_data()
         << QByteArray("<!DOCTYPE root [<!ATTLIST field value CDATA \"-1\">]>\n"
                       "<root><data-fields><field name=\"f\"/></data-fields></root>")
         << "XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。";
-    QTest::newRow("empty internal subset") << QByteArray("<!DOCTYPE root []><root/>")
-                                           << "XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。";
+    QTest::newRow("empty internal subset")
+        << QByteArray("<!DOCTYPE root []><root/>") << "XML文件格式错误：文件的DOCTYPE带有内部DTD声明，不予读取。";
     QByteArray deep;
     for (int i = 0; i < 5000; ++i)
         deep += "<a>";
@@ -211,13 +211,15 @@ void TestXmlDocument::libraryProblemsInOurWords_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");
     QTest::newRow("tags that do not match") << QByteArray("<root>\n  <a></b>\n</root>")
-        << "XML文件格式错误（第2行，第10列）：结束标记与开始标记不一致（Opening and ending tag mismatch: a line 2 and b）";
-    QTest::newRow("duplicate attribute") << QByteArray("<root><a x=\"1\" x=\"2\"/></root>")
+                                            << "XML文件格式错误（第2行，第10列）：结束标记与开始标记不一致（Opening "
+                                               "and ending tag mismatch: a line 2 and b）";
+    QTest::newRow("duplicate attribute")
+        << QByteArray("<root><a x=\"1\" x=\"2\"/></root>")
         << "XML文件格式错误（第1行，第21列）：同一元素中有重复的属性（Attribute x redefined）";
-    QTest::newRow("two roots") << QByteArray("<a/><b/>")
+    QTest::newRow("two roots")
+        << QByteArray("<a/><b/>")
         << "XML文件格式错误（第1行，第5列）：根元素之后还有多余的内容（Extra content at the end of the document）";
-    QTest::newRow("declared UTF-8, GBK bytes") << ReadFile(dataFile("wrong-encoding.xml"))
-        << "XML文件格式错误（第";
+    QTest::newRow("declared UTF-8, GBK bytes") << ReadFile(dataFile("wrong-encoding.xml")) << "XML文件格式错误（第";
     QTest::newRow("NUL byte") << QByteArray("<root a=\"x\0y\"/>", 15) << "XML文件格式错误（第1行";
 }
 
@@ -259,17 +261,19 @@ void TestXmlDocument::limitsAreCheckedFirst_data()
         return tag + "/></root>";
     };
     QTest::newRow("32 attributes") << attributes(32) << -1 << QString();
-    QTest::newRow("33 attributes") << attributes(33) << int(EXmlLimit::Attributes)
-                                   << "文件第2行的元素有32个以上的属性，超过了每个元素32个属性的上限，不是本系统的文件。";
-    QTest::newRow("40,000 attributes") << attributes(40000) << int(EXmlLimit::Attributes) << "文件第2行的元素有32个以上";
+    QTest::newRow("33 attributes")
+        << attributes(33) << int(EXmlLimit::Attributes)
+        << "文件第2行的元素有32个以上的属性，超过了每个元素32个属性的上限，不是本系统的文件。";
+    QTest::newRow("40,000 attributes") << attributes(40000) << int(EXmlLimit::Attributes)
+                                       << "文件第2行的元素有32个以上";
     QByteArray utf16("\xFF\xFE");
     for (const QChar c : QString::fromUtf8(attributes(40)))
         utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
     QTest::newRow("attributes in UTF-16") << utf16 << int(EXmlLimit::Attributes) << "文件第2行的元素有32个以上";
     // Quoted text is no markup, whatever it holds.
     QTest::newRow("markup inside values and comments")
-        << QByteArray("<root a=\"x=1 y='2' b>\"><!-- <c d=\"1\"> --><![CDATA[<e f=1>]]><?pi g=\"<h>\"?></root>")
-        << -1 << QString();
+        << QByteArray("<root a=\"x=1 y='2' b>\"><!-- <c d=\"1\"> --><![CDATA[<e f=1>]]><?pi g=\"<h>\"?></root>") << -1
+        << QString();
 
     const auto elements = [](int count) {
         QByteArray text = "<root>";
@@ -289,12 +293,12 @@ void TestXmlDocument::limitsAreCheckedFirst_data()
     QTest::newRow("257 levels") << "<b>" + deep + "</b>" << int(EXmlLimit::Depth)
                                 << "文件第1行的元素嵌套超过了256层的上限，不是本系统的文件。";
     QTest::newRow("value of 256 KB") << "<root a=\"" + QByteArray(256 * 1024, 'A') + "\"/>" << -1 << QString();
-    QTest::newRow("value over 256 KB") << "<root>\n<f value=\"" + QByteArray(256 * 1024 + 1, 'A') + "\"/></root>"
-                                       << int(EXmlLimit::ValueSize)
-                                       << "文件第2行的属性值有256.01 KB，超过了每个属性值256 KB的上限，不是本系统的文件。";
+    QTest::newRow("value over 256 KB")
+        << "<root>\n<f value=\"" + QByteArray(256 * 1024 + 1, 'A') + "\"/></root>" << int(EXmlLimit::ValueSize)
+        << "文件第2行的属性值有256.01 KB，超过了每个属性值256 KB的上限，不是本系统的文件。";
     QTest::newRow("file of 1 MB") << "<root>" + QByteArray(1024 * 1024 - 13, ' ') + "</root>" << -1 << QString();
-    QTest::newRow("file over 1 MB") << "<root>" + QByteArray(1024 * 1024, ' ') + "</root>"
-                                    << int(EXmlLimit::FileSize) << "文件有1.01 MB，超过了1 MB的上限，不是本系统的文件。";
+    QTest::newRow("file over 1 MB") << "<root>" + QByteArray(1024 * 1024, ' ') + "</root>" << int(EXmlLimit::FileSize)
+                                    << "文件有1.01 MB，超过了1 MB的上限，不是本系统的文件。";
 }
 
 void TestXmlDocument::limitsAreCheckedFirst()
@@ -332,7 +336,8 @@ void TestXmlDocument::readConfigType()
         QFAIL("a file of 250 MB was read");
     } catch (const EXmlLimit &e) {
         QCOMPARE(e.What, EXmlLimit::FileSize);
-        QCOMPARE(e.Message(), QStringLiteral("文件\"%1\"有250 MB，超过了数据文件1 MB的上限，不是本系统的文件。").arg(big));
+        QCOMPARE(e.Message(),
+                 QStringLiteral("文件\"%1\"有250 MB，超过了数据文件1 MB的上限，不是本系统的文件。").arg(big));
     }
 }
 

@@ -62,30 +62,20 @@ void TestBase64::decode_data()
     QTest::newRow("plain") << QByteArray("TWFu") << int(b64Ok) << QByteArray("Man");
     QTest::newRow("one byte") << QByteArray("TQ==") << int(b64Ok) << QByteArray("M");
     QTest::newRow("two bytes") << QByteArray("TWE=") << int(b64Ok) << QByteArray("Ma");
-    QTest::newRow("broken into lines") << QByteArray("Zm9v\r\nYmFy\r\n") << int(b64Ok)
-                                       << QByteArray("foobar");
-    QTest::newRow("spaces between groups") << QByteArray(" Zm9v YmFy ") << int(b64Ok)
-                                           << QByteArray("foobar");
-    QTest::newRow("gbk bytes") << QByteArray("1tDOxA==") << int(b64Ok)
-                               << QByteArray("\xD6\xD0\xCE\xC4");
+    QTest::newRow("broken into lines") << QByteArray("Zm9v\r\nYmFy\r\n") << int(b64Ok) << QByteArray("foobar");
+    QTest::newRow("spaces between groups") << QByteArray(" Zm9v YmFy ") << int(b64Ok) << QByteArray("foobar");
+    QTest::newRow("gbk bytes") << QByteArray("1tDOxA==") << int(b64Ok) << QByteArray("\xD6\xD0\xCE\xC4");
     QTest::newRow("filtered length 5") << QByteArray("TWFuT") << int(b64BadLength) << QByteArray();
     QTest::newRow("filter empties the source") << QByteArray(" ") << int(b64Ok) << QByteArray();
-    QTest::newRow("only line breaks and junk") << QByteArray("\r\n*!?\r\n") << int(b64Ok)
-                                               << QByteArray();
-    QTest::newRow("fill first in group") << QByteArray("TWFu=WFu") << int(b64InvalidChar)
-                                         << QByteArray("Man");
-    QTest::newRow("fill second in group") << QByteArray("T=Fu") << int(b64InvalidChar)
-                                          << QByteArray();
+    QTest::newRow("only line breaks and junk") << QByteArray("\r\n*!?\r\n") << int(b64Ok) << QByteArray();
+    QTest::newRow("fill first in group") << QByteArray("TWFu=WFu") << int(b64InvalidChar) << QByteArray("Man");
+    QTest::newRow("fill second in group") << QByteArray("T=Fu") << int(b64InvalidChar) << QByteArray();
     QTest::newRow("fill third, not last group")
         << QByteArray("TWFuTQ==TWFu") << int(b64MisplacedFill) << QByteArray("ManM");
-    QTest::newRow("fill third then data char") << QByteArray("TWFuTQ=u") << int(b64BrokenFill)
-                                               << QByteArray("ManM");
-    QTest::newRow("fill fourth, not last group")
-        << QByteArray("TWE=TWFu") << int(b64MisplacedFill) << QByteArray("Ma");
-    QTest::newRow("leftover low bits ignored") << QByteArray("TR==") << int(b64Ok)
-                                               << QByteArray("M");
-    QTest::newRow("leftover low bits, two bytes") << QByteArray("TWF=") << int(b64Ok)
-                                                  << QByteArray("Ma");
+    QTest::newRow("fill third then data char") << QByteArray("TWFuTQ=u") << int(b64BrokenFill) << QByteArray("ManM");
+    QTest::newRow("fill fourth, not last group") << QByteArray("TWE=TWFu") << int(b64MisplacedFill) << QByteArray("Ma");
+    QTest::newRow("leftover low bits ignored") << QByteArray("TR==") << int(b64Ok) << QByteArray("M");
+    QTest::newRow("leftover low bits, two bytes") << QByteArray("TWF=") << int(b64Ok) << QByteArray("Ma");
     QTest::newRow("three fills") << QByteArray("T===") << int(b64InvalidChar) << QByteArray();
 }
 

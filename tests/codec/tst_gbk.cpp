@@ -20,10 +20,8 @@ void TestGbk::gbkBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << QStringLiteral("abc 1") << QByteArray("abc 1");
     QTest::newRow("chinese") << QStringLiteral("中文") << QByteArray("\xD6\xD0\xCE\xC4");
-    QTest::newRow("marks") << QStringLiteral("●○■□") << QByteArray("\xA1\xF1\xA1\xF0\xA1\xF6\xA1\xF5")
-                          ;
-    QTest::newRow("emoji keeps four bytes") << QString::fromUtf8("\xF0\x9F\x98\x80")
-                                            << QByteArray("\x94\x39\xFC\x36");
+    QTest::newRow("marks") << QStringLiteral("●○■□") << QByteArray("\xA1\xF1\xA1\xF0\xA1\xF6\xA1\xF5");
+    QTest::newRow("emoji keeps four bytes") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("\x94\x39\xFC\x36");
     QTest::newRow("rare name character") << QString::fromUtf8("\xF0\xA0\x80\x80")  // U+20000
                                          << QByteArray("\x95\x32\x82\x36");
 }
@@ -55,7 +53,9 @@ void TestGbk::memoRoundTrip()
 void TestGbk::malformedMemoValueKeepsDecodedPart()
 {
     // "1tDOxA==" is 中文; a broken group after it keeps the first group's bytes.
-    QCOMPARE(DecodeMemoText("1tDO" "=tDO"), FromGbk("\xD6\xD0\xCE"));
+    QCOMPARE(DecodeMemoText("1tDO"
+                            "=tDO"),
+             FromGbk("\xD6\xD0\xCE"));
     QCOMPARE(DecodeMemoText("1tDOxA==").size(), 2);
 }
 

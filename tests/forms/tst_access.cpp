@@ -108,18 +108,20 @@ private Q_SLOTS:
         const struct {
             const char *className, *control, *name;
         } rows[] = {
-            {"TFrmYPZCSQ", "E_1", "HS商品编码"},                 // an edit in a titled group
+            {"TFrmYPZCSQ", "E_1", "HS商品编码"},  // an edit in a titled group
             {"TFrmYPZCSQ", "Edit101", "药材名称中文"},
-            {"TFrmYPZCSQ", "Edit114", "发货日期"},              // a date picker
-            {"TFrmYPZCSQ", "edit208", "批件号"},                // a box without a caption
-            {"TFrmYPZCSQ_JK", "edit8", "8.产品分类"},           // a combo box
-            {"TFrmYPZCSQ_JK", "edit21", "1．产品注册标准"},      // a material's box
-            {"TFrmYPBCSQ", "edit20", "变更内容及原因"},          // a memo on page 2
+            {"TFrmYPZCSQ", "Edit114", "发货日期"},  // a date picker
+            {"TFrmYPZCSQ", "edit208", "批件号"},  // a box without a caption
+            {"TFrmYPZCSQ_JK", "edit8", "8.产品分类"},  // a combo box
+            {"TFrmYPZCSQ_JK", "edit21", "1．产品注册标准"},  // a material's box
+            {"TFrmYPBCSQ", "edit20", "变更内容及原因"},  // a memo on page 2
             {"TFrmYPBCSQ_JK", "edit19", "申请报告"},
         };
         for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.className), QLatin1String(row.control))))
-                << QString::fromLatin1(row.className) << QString::fromLatin1(row.control) << QString::fromUtf8(row.name);
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.className), QLatin1String(row.control))))
+                << QString::fromLatin1(row.className) << QString::fromLatin1(row.control)
+                << QString::fromUtf8(row.name);
     }
     void namesAreTheLabels()
     {
@@ -221,8 +223,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("edit");
-        QTest::newRow("临床豁免 其他") << "TFrmYPBCSQ_JK" << "edit26" << "edit27";
-        QTest::newRow("第三方豁免 其他") << "TFrmYPZZCSQ" << "edit29" << "edit30";
+        QTest::newRow("临床豁免 其他") << "TFrmYPBCSQ_JK"
+                                       << "edit26"
+                                       << "edit27";
+        QTest::newRow("第三方豁免 其他") << "TFrmYPZZCSQ"
+                                         << "edit29"
+                                         << "edit30";
     }
     void boxNamedByItsLine()
     {
@@ -248,7 +254,8 @@ private Q_SLOTS:
         for (const TKindInfo &kind : AllKinds()) {
             const QString k = kind.className;
             QTest::newRow(qPrintable(k + QStringLiteral(" 电话"))) << k << U("电话") << int(Qt::ImhPreferNumbers);
-            QTest::newRow(qPrintable(k + QStringLiteral(" 数据核对码"))) << k << U("数据核对码") << int(Qt::ImhPreferLatin);
+            QTest::newRow(qPrintable(k + QStringLiteral(" 数据核对码")))
+                << k << U("数据核对码") << int(Qt::ImhPreferLatin);
         }
         // The inspection form asks for neither a postcode nor a fax number.
         for (const char *k : {"TFrmYPZCSQ_JK", "TFrmYPBCSQ", "TFrmYPBCSQ_JK", "TFrmYPZZCSQ", "TFrmYPBCSQ_N"}) {

@@ -1,11 +1,11 @@
 // The life cycle of a form window: new, open, backup, save and print, discard and close, the
 // data check code and the data file name, on the windows of the six kinds.
 
-#include "ConfigedBase.h"
-#include "Folders.h"
 #include "Components.h"
+#include "ConfigedBase.h"
 #include "DateTimePicker.h"
 #include "Errors.h"
+#include "Folders.h"
 #include "KindFixture.h"
 #include "ScriptedPrompter.h"
 #include "UIHelper.h"
@@ -27,7 +27,6 @@
 
 using namespace kindfixture;
 
-
 class TestBaseForm : public QObject {
     Q_OBJECT
 
@@ -39,8 +38,8 @@ class TestBaseForm : public QObject {
     // A window of the kind opened on a small data file of its own kind holding code.
     TEABaseForm *OpenKind(const QString &className, const QString &code = QStringLiteral("1234ABCD"))
     {
-        const QString file = WriteDataFile(dir, className + QStringLiteral(".qx"), Kind(className).configType,
-                                           code, QString::fromLatin1(ExpectOf(className).productEdit));
+        const QString file = WriteDataFile(dir, className + QStringLiteral(".qx"), Kind(className).configType, code,
+                                           QString::fromLatin1(ExpectOf(className).productEdit));
         TEABaseForm *form = Kind(className).create(nullptr);
         form->OpenApplication(file);
         return form;
@@ -141,9 +140,8 @@ private Q_SLOTS:
     void longValueKeptWhole()
     {
         const QString longName(40000, QChar(0x7518));  // 甘
-        const QString file = WriteDataFile(dir, QStringLiteral("long.qx"),
-                                           QStringLiteral("医疗器械变更申请"), QStringLiteral("1234ABCD"),
-                                           QStringLiteral("Edit1"), longName);
+        const QString file = WriteDataFile(dir, QStringLiteral("long.qx"), QStringLiteral("医疗器械变更申请"),
+                                           QStringLiteral("1234ABCD"), QStringLiteral("Edit1"), longName);
         TEABaseForm *form = Kind(QStringLiteral("TFrmYPBCSQ")).create(nullptr);
         form->OpenApplication(file);
         QCOMPARE(prompts->Messages, QStringList());
@@ -163,10 +161,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
         QTest::newRow("missing file") << QByteArray() << QStringLiteral("配置文件名不正确，请检查！") << true;
         QStringEncoder gbk("GB18030");
-        QTest::newRow("another kind")
-            << QByteArray(gbk.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><a><config-type value=\"各类报告\"/>"
-                                                    "<ui-relation/><ui-data/><data-fields/></a>")))
-            << QStringLiteral("该文件类型不匹配，凭重新选取") << true;
+        QTest::newRow("another kind") << QByteArray(
+            gbk.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><a><config-type value=\"各类报告\"/>"
+                                      "<ui-relation/><ui-data/><data-fields/></a>")))
+                                      << QStringLiteral("该文件类型不匹配，凭重新选取") << true;
         QTest::newRow("not well-formed") << QByteArray("<a><config-type value=") << QString() << false;
     }
     void openFailures()
@@ -200,10 +198,7 @@ private Q_SLOTS:
         }
     }
 
-    void dataFileName_data()
-    {
-        AddKindRows();
-    }
+    void dataFileName_data() { AddKindRows(); }
     void dataFileName()
     {
         QFETCH(QString, className);
@@ -220,8 +215,7 @@ private Q_SLOTS:
             product = QStringLiteral(" 血压计 X-1.. ");
             edit->setText(product);
         }
-        QCOMPARE(form->DataFileName(), DataFileDir() + row.kindTag + product
-                                           + QStringLiteral("_0A1B2C3D.qx"));
+        QCOMPARE(form->DataFileName(), DataFileDir() + row.kindTag + product + QStringLiteral("_0A1B2C3D.qx"));
     }
 
     void unsafeProductName_data()
@@ -245,8 +239,8 @@ private Q_SLOTS:
         TEABaseForm *form = OpenKind(QStringLiteral("TFrmYPBCSQ"));
         ProductEdit(form, QStringLiteral("TFrmYPBCSQ"))->setText(product);
         const QString code = form->VerifyCodeEdit->text();
-        const QString wouldBe = DataFileDir() + QStringLiteral("变更") + product
-                                + QLatin1Char('_') + code + QStringLiteral(".qx");
+        const QString wouldBe
+            = DataFileDir() + QStringLiteral("变更") + product + QLatin1Char('_') + code + QStringLiteral(".qx");
         Remember(wouldBe);
         QVERIFY_THROWS_EXCEPTION(EError, form->SaveAndPrint());
         QVERIFY(!QFile::exists(wouldBe));
@@ -294,8 +288,7 @@ private Q_SLOTS:
         QVERIFY(kCodePattern.match(second).hasMatch());
         const QString firstFile = Remember(form->DataFileName().replace(second, first));
         const QString secondFile = Remember(form->DataFileName());
-        QCOMPARE(secondFile, DataFileDir() + QStringLiteral("其他某某医疗器械公司_") + second
-                                 + QStringLiteral(".qx"));
+        QCOMPARE(secondFile, DataFileDir() + QStringLiteral("其他某某医疗器械公司_") + second + QStringLiteral(".qx"));
         QCOMPARE(prompts->Messages, (QStringList{BackupMessage(firstFile, first), BackupMessage(secondFile, second)}));
         QVERIFY(QFile::exists(firstFile));
         QVERIFY(QFile::exists(secondFile));
@@ -345,8 +338,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QString opened = form->DocumentFileName();
         QCOMPARE(QFileInfo(opened).fileName(), className + QStringLiteral(".qx"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("编辑") + title + QStringLiteral("[*] - ") + className
-                                          + QStringLiteral(".qx"));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("编辑") + title + QStringLiteral("[*] - ") + className + QStringLiteral(".qx"));
         QVERIFY(!form->isWindowModified());
 
         QLineEdit *edit = nullptr;

@@ -281,9 +281,14 @@ void TestKindFonts::groupTitlesClearTheirContent()
     QVERIFY(checkTitle.isValid());
     QVERIFY2(!checkTitle.intersects(RectIn(codeLabel, form)),
              qPrintable(QStringLiteral("title %1,%2 %3x%4 over label %5,%6 %7x%8")
-                            .arg(checkTitle.x()).arg(checkTitle.y()).arg(checkTitle.width()).arg(checkTitle.height())
-                            .arg(RectIn(codeLabel, form).x()).arg(RectIn(codeLabel, form).y())
-                            .arg(codeLabel->width()).arg(codeLabel->height())));
+                            .arg(checkTitle.x())
+                            .arg(checkTitle.y())
+                            .arg(checkTitle.width())
+                            .arg(checkTitle.height())
+                            .arg(RectIn(codeLabel, form).x())
+                            .arg(RectIn(codeLabel, form).y())
+                            .arg(codeLabel->width())
+                            .arg(codeLabel->height())));
     QVERIFY(!checkTitle.intersects(RectIn(Kind(className).current()->VerifyCodeEdit, form)));
 
     ForEachPage(form, [&](QWidget *page, const QString &pageName) {
@@ -293,8 +298,7 @@ void TestKindFonts::groupTitlesClearTheirContent()
                 continue;
             ++groups;
             const QRect title = TitleRect(box);
-            QVERIFY2(title.isValid() && title.top() >= 0,
-                     qPrintable(pageName + QLatin1Char(' ') + box->objectName()));
+            QVERIFY2(title.isValid() && title.top() >= 0, qPrintable(pageName + QLatin1Char(' ') + box->objectName()));
             for (QWidget *w : ContentOf(box))
                 QVERIFY2(!title.intersects(w->geometry()),
                          qPrintable(QStringLiteral("%1: the title of %2 lies over %3")
@@ -326,13 +330,16 @@ void TestKindFonts::textsAreWhole()
             ++labels;
             const QSize needed = label->sizeHint();
             const bool fits = label->wordWrap()
-                ? label->heightForWidth(label->width()) <= label->height()
-                : needed.width() <= label->width() && label->fontMetrics().height() <= label->contentsRect().height();
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : needed.width() <= label->width()
+                                        && label->fontMetrics().height() <= label->contentsRect().height();
             if (!fits)
                 cut << QStringLiteral("%1 \"%2\" %3x%4, needs %5x%6")
                            .arg(PathOf(label, form), label->text())
-                           .arg(label->width()).arg(label->height())
-                           .arg(needed.width()).arg(needed.height());
+                           .arg(label->width())
+                           .arg(label->height())
+                           .arg(needed.width())
+                           .arg(needed.height());
         }
         for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
             if (!box->isVisible())
@@ -345,8 +352,10 @@ void TestKindFonts::textsAreWhole()
                 if (IsInputControl(w) && (w->width() < least.width() || w->height() < least.height()))
                     cut << QStringLiteral("%1 squeezed to %2x%3, needs %4x%5")
                                .arg(PathOf(w, form))
-                               .arg(w->width()).arg(w->height())
-                               .arg(least.width()).arg(least.height());
+                               .arg(w->width())
+                               .arg(w->height())
+                               .arg(least.width())
+                               .arg(least.height());
             }
         }
         QVERIFY2(labels > 0, qPrintable(pageName));

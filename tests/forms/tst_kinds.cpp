@@ -19,8 +19,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "AllKinds.h"
@@ -32,8 +32,8 @@ namespace {
 void TurnWheel(QWidget *over)
 {
     const QPointF local(over->width() / 2.0, over->height() / 2.0);
-    QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(over, &wheel);
 }
 
@@ -73,8 +73,8 @@ private Q_SLOTS:
         QStringList names;
         for (const TKindInfo &kind : AllKinds())
             names << kind.className;
-        QCOMPARE(names, (QStringList{"TFrmYPZCSQ", "TFrmYPZCSQ_JK", "TFrmYPBCSQ", "TFrmYPBCSQ_JK",
-                                     "TFrmYPZZCSQ", "TFrmYPBCSQ_N"}));
+        QCOMPARE(names, (QStringList{"TFrmYPZCSQ", "TFrmYPZCSQ_JK", "TFrmYPBCSQ", "TFrmYPBCSQ_JK", "TFrmYPZZCSQ",
+                                     "TFrmYPBCSQ_N"}));
     }
 
     // The main window runs an operation by its name: each name leads back to its own row, and no
@@ -140,13 +140,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("applicantLabel");
         QTest::addColumn<QString>("clinicalUnit");
         QTest::addColumn<QString>("clinicalUnitLabel");
-        QTest::newRow("TFrmYPZCSQ") << "TFrmYPZCSQ" << "" << "" << "" << "" << "" << "";
-        QTest::newRow("TFrmYPBCSQ") << "TFrmYPBCSQ" << "Edit1" << "产 品 名 称" << "" << "" << "" << "";
-        QTest::newRow("TFrmYPZCSQ_JK") << "TFrmYPZCSQ_JK" << "Edit5" << "5.产品名称" << "Edit1"
-                                       << "1.生产企业名称" << "Edit15" << "15.临床试验机构名称";
-        QTest::newRow("TFrmYPBCSQ_JK") << "TFrmYPBCSQ_JK" << "Edit4" << "产 品 名 称" << "" << "" << "" << "";
-        QTest::newRow("TFrmYPZZCSQ") << "TFrmYPZZCSQ" << "Edit4" << "产 品 名 称" << "" << "" << "" << "";
-        QTest::newRow("TFrmYPBCSQ_N") << "TFrmYPBCSQ_N" << "Edit1" << "企 业 名 称" << "" << "" << "" << "";
+        QTest::newRow("TFrmYPZCSQ") << "TFrmYPZCSQ"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("TFrmYPBCSQ") << "TFrmYPBCSQ"
+                                    << "Edit1"
+                                    << "产 品 名 称"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("TFrmYPZCSQ_JK") << "TFrmYPZCSQ_JK"
+                                       << "Edit5"
+                                       << "5.产品名称"
+                                       << "Edit1"
+                                       << "1.生产企业名称"
+                                       << "Edit15"
+                                       << "15.临床试验机构名称";
+        QTest::newRow("TFrmYPBCSQ_JK") << "TFrmYPBCSQ_JK"
+                                       << "Edit4"
+                                       << "产 品 名 称"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("TFrmYPZZCSQ") << "TFrmYPZZCSQ"
+                                     << "Edit4"
+                                     << "产 品 名 称"
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("TFrmYPBCSQ_N") << "TFrmYPBCSQ_N"
+                                      << "Edit1"
+                                      << "企 业 名 称"
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "";
     }
     void controlReferences()
     {
@@ -188,13 +223,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("checkGroup");
         QTest::addColumn<int>("checkGroupWidth");
         const QStringList two{"第一页", "第二页"};
-        QTest::newRow("TFrmYPZCSQ") << "TFrmYPZCSQ" << "PageControl1" << two << QList<int>{1070, 1300} << "GroupBox1" << 749;
-        QTest::newRow("TFrmYPBCSQ") << "TFrmYPBCSQ" << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 749;
-        QTest::newRow("TFrmYPZCSQ_JK") << "TFrmYPZCSQ_JK" << "PageControl2" << QStringList{"第一页", "第二页", "第三页"}
+        QTest::newRow("TFrmYPZCSQ") << "TFrmYPZCSQ"
+                                    << "PageControl1" << two << QList<int>{1070, 1300} << "GroupBox1" << 749;
+        QTest::newRow("TFrmYPBCSQ") << "TFrmYPBCSQ"
+                                    << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 749;
+        QTest::newRow("TFrmYPZCSQ_JK") << "TFrmYPZCSQ_JK"
+                                       << "PageControl2" << QStringList{"第一页", "第二页", "第三页"}
                                        << QList<int>{1070, 1300, 1300} << "GroupBox1" << 749;
-        QTest::newRow("TFrmYPBCSQ_JK") << "TFrmYPBCSQ_JK" << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 749;
-        QTest::newRow("TFrmYPZZCSQ") << "TFrmYPZZCSQ" << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 749;
-        QTest::newRow("TFrmYPBCSQ_N") << "TFrmYPBCSQ_N" << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 745;
+        QTest::newRow("TFrmYPBCSQ_JK") << "TFrmYPBCSQ_JK"
+                                       << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 749;
+        QTest::newRow("TFrmYPZZCSQ") << "TFrmYPZZCSQ"
+                                     << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 749;
+        QTest::newRow("TFrmYPBCSQ_N") << "TFrmYPBCSQ_N"
+                                      << "PageControl1" << two << QList<int>{1300, 1300} << "GroupBox3" << 745;
     }
     void sharedStructure()
     {

@@ -6,8 +6,8 @@
 #include "ConfigedBase.h"
 #include "FileSizeLimit.h"
 #include "Folders.h"
-#include "Kinds.h"
 #include "KindFixture.h"
+#include "Kinds.h"
 #include "ScriptedPrompter.h"
 #include "frReport.h"
 #include "mainform.h"
@@ -114,8 +114,9 @@ private Q_SLOTS:
         const QString code = TEABaseForm::TextOf(form->VerifyCodeEdit);
         const QString target = andPrint ? earlier : form->DataFileName();
         QCOMPARE(code == earlierCode, andPrint);
-        QCOMPARE(prompter->Messages, QStringList{QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。")
-                                                     .arg(QDir::toNativeSeparators(target))});
+        QCOMPARE(prompter->Messages,
+                 QStringList{QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。")
+                                 .arg(QDir::toNativeSeparators(target))});
         QCOMPARE(previews, 1);
         QCOMPARE(ReadAll(earlier), good);
         QCOMPARE(DataFolderNames(), before);
@@ -146,9 +147,11 @@ private Q_SLOTS:
 
         form->ProductNameEdit->setText(QString(80, QChar(0x836F)));
         Command("mnuSaveNoExit")->trigger();
-        QCOMPARE(prompter->Messages,
-                 QStringList{label + QStringLiteral("太长（80个字），数据文件的名字将超出文件系统允许的长度，无法保存数据文件。")
-                             + label + QStringLiteral("最多可有79个汉字（或237个字母、数字），请修改后再保存！")});
+        QCOMPARE(
+            prompter->Messages,
+            QStringList{label
+                        + QStringLiteral("太长（80个字），数据文件的名字将超出文件系统允许的长度，无法保存数据文件。")
+                        + label + QStringLiteral("最多可有79个汉字（或237个字母、数字），请修改后再保存！")});
         QCOMPARE(DataFolderNames(), before);
     }
 

@@ -86,9 +86,9 @@ QStringList DataFiles()
 
 QString SubmissionMessage(const QString &file, const QString &code)
 {
-    return QStringLiteral("已成功生成报盘文件:") + file + kCrLf + kCrLf + QStringLiteral("数据核对码为：")
-           + code + kCrLf + kCrLf + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!") + kCrLf
-           + kCrLf + QStringLiteral("电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
+    return QStringLiteral("已成功生成报盘文件:") + file + kCrLf + kCrLf + QStringLiteral("数据核对码为：") + code
+           + kCrLf + kCrLf + QStringLiteral("请在打印后将此文件拷贝到磁盘报送药监局!") + kCrLf + kCrLf
+           + QStringLiteral("电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
 }
 
 QString Refusal(const QString &reason)
@@ -183,9 +183,9 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, kept);
         const TKindInfo &kind = Kind(QStringLiteral("TFrmYPBCSQ"));
-        const QString file = WriteDocument(dir.filePath(QStringLiteral("opened.qx")),
-                                           Sections(kind.configType, code, QStringLiteral("Edit1"),
-                                                    QStringLiteral("Q")));
+        const QString file
+            = WriteDocument(dir.filePath(QStringLiteral("opened.qx")),
+                            Sections(kind.configType, code, QStringLiteral("Edit1"), QStringLiteral("Q")));
         const QByteArray before = ReadBytes(file);
 
         prompts->AnswerOpenFile(file);
@@ -284,18 +284,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sections");
         QTest::addColumn<QString>("reason");
         const QString type = Kind(QStringLiteral("TFrmYPZCSQ")).configType;
-        const QString data = QStringLiteral(
-            "<ui-data><entry type=\"Edit\" name=\"VerifyCode\" Field=\"VerifyCode\"/>"
-            "<entry type=\"DateTime\" name=\"Edit114\" Field=\"ShippingDate\"/></ui-data>"
-            "<data-fields><field name=\"VerifyCode\" value=\"0BADF00D\"/>"
-            "<field name=\"ShippingDate\" value=\"2009-3-4\"/></data-fields>");
+        const QString data
+            = QStringLiteral("<ui-data><entry type=\"Edit\" name=\"VerifyCode\" Field=\"VerifyCode\"/>"
+                             "<entry type=\"DateTime\" name=\"Edit114\" Field=\"ShippingDate\"/></ui-data>"
+                             "<data-fields><field name=\"VerifyCode\" value=\"0BADF00D\"/>"
+                             "<field name=\"ShippingDate\" value=\"2009-3-4\"/></data-fields>");
         QTest::newRow("no config-type") << QStringLiteral("<ui-relation/>") + data
                                         << QStringLiteral("文件没有类型字段，请检查！");
         QTest::newRow("no ui-relation") << ConfigTypeSection(type) + data
                                         << QStringLiteral("文件没有\"ui-relation\"元素，请检查xml文件！");
-        QTest::newRow("no data-fields")
-            << ConfigTypeSection(type) + QStringLiteral("<ui-relation/><ui-data/>")
-            << QStringLiteral("文件没有\"data-fields\"元素，请检查xml文件！");
+        QTest::newRow("no data-fields") << ConfigTypeSection(type) + QStringLiteral("<ui-relation/><ui-data/>")
+                                        << QStringLiteral("文件没有\"data-fields\"元素，请检查xml文件！");
     }
     void noSaveThatCannotOpen()
     {

@@ -12,8 +12,8 @@
 struct THostileFile {
     enum TOutcome {
         Refused,  // loading raises an error whose message begins with Message
-        Closed,   // loading shows Message and closes the window
-        Prints,   // loading and printing go through; Message is the first message shown, if any
+        Closed,  // loading shows Message and closes the window
+        Prints,  // loading and printing go through; Message is the first message shown, if any
     };
 
     QString Name;  // what the file is; also its file name, with ".qx"

@@ -38,8 +38,7 @@ public:
                   std::abort();
               }
           })
-    {
-    }
+    {}
     ~TWatchdog()
     {
         {

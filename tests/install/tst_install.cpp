@@ -20,7 +20,8 @@ struct TRun {
     QString err;
 };
 
-TRun Run(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+TRun Run(const QString &program, const QStringList &args,
+         const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
          const QString &workingDir = QString())
 {
     QProcess p;
@@ -97,18 +98,19 @@ private Q_SLOTS:
     {
         QVERIFY(root.isValid());
         prefix = root.filePath(QStringLiteral("prefix"));
-        const TRun r = Run(QStringLiteral(SHENBAO_CMAKE), {QStringLiteral("--install"), QStringLiteral(SHENBAO_BUILD_DIR),
-                                                           QStringLiteral("--prefix"), prefix});
+        const TRun r
+            = Run(QStringLiteral(SHENBAO_CMAKE),
+                  {QStringLiteral("--install"), QStringLiteral(SHENBAO_BUILD_DIR), QStringLiteral("--prefix"), prefix});
         QVERIFY2(r.status == 0, qPrintable(Describe(r)));
     }
 
     void installedFiles_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *path : {"bin/shenbao", "bin/shenbao-pdf", "share/applications/shenbao.desktop",
-                                 "share/mime/packages/shenbao.xml", "share/icons/hicolor/scalable/apps/shenbao.svg",
-                                 "share/man/man1/shenbao.1.gz", "share/man/man1/shenbao-pdf.1.gz",
-                                 "share/doc/shenbao/copyright", "share/doc/shenbao/changelog.gz"})
+        for (const char *path :
+             {"bin/shenbao", "bin/shenbao-pdf", "share/applications/shenbao.desktop", "share/mime/packages/shenbao.xml",
+              "share/icons/hicolor/scalable/apps/shenbao.svg", "share/man/man1/shenbao.1.gz",
+              "share/man/man1/shenbao-pdf.1.gz", "share/doc/shenbao/copyright", "share/doc/shenbao/changelog.gz"})
             QTest::newRow(path) << QString::fromLatin1(path);
         // Every file supplied in sys/.
         QDirIterator sys(QStringLiteral(SHENBAO_SOURCE_DIR "/sys"), QDir::Files);
@@ -158,8 +160,8 @@ private Q_SLOTS:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is not installed");
-        const TRun text = Run(pdftotext, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), out,
-                                          QStringLiteral("-")});
+        const TRun text = Run(pdftotext, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), out, QStringLiteral("-")});
         const QString page1 = QString(text.out).remove(QLatin1Char(' '));
         QVERIFY(page1.contains(QStringLiteral("进口药材报验单")));
         QVERIFY(page1.contains(QStringLiteral("当归")));
@@ -174,7 +176,8 @@ private Q_SLOTS:
         QVERIFY2(r.status == 0, qPrintable(Describe(r)));
         const QStringList forms = Lines(r, QStringLiteral("form "));
         QCOMPARE(forms.size(), 1);
-        QVERIFY2(forms.first().startsWith(QStringLiteral("TFrmYPZCSQ 编辑进口药材报验申请表")), qPrintable(forms.first()));
+        QVERIFY2(forms.first().startsWith(QStringLiteral("TFrmYPZCSQ 编辑进口药材报验申请表")),
+                 qPrintable(forms.first()));
         const QStringList fields = Lines(r, QStringLiteral("field "));
         QVERIFY2(fields.contains(QStringLiteral("VerifyCode=1A2B3C4D")), qPrintable(r.out));
         QVERIFY2(fields.contains(QStringLiteral("Edit101=当归")), qPrintable(r.out));
@@ -186,19 +189,21 @@ private Q_SLOTS:
     void newFormAndBackupWhenInstalled()
     {
         QTemporaryDir home;
-        const TRun r = RunProgram({}, QStringLiteral("trigger:N2;form;trigger:mnuSaveNoExit;message;quit"), home.path());
+        const TRun r
+            = RunProgram({}, QStringLiteral("trigger:N2;form;trigger:mnuSaveNoExit;message;quit"), home.path());
         QVERIFY2(r.status == 0, qPrintable(Describe(r)));
         const QStringList forms = Lines(r, QStringLiteral("form "));
         QCOMPARE(forms.size(), 1);
-        QVERIFY2(forms.first().startsWith(QStringLiteral("TFrmYPZCSQ 新建进口药材报验申请表")), qPrintable(forms.first()));
+        QVERIFY2(forms.first().startsWith(QStringLiteral("TFrmYPZCSQ 新建进口药材报验申请表")),
+                 qPrintable(forms.first()));
         const QStringList written = QDir(home.filePath(QStringLiteral("baopan"))).entryList(QDir::Files);
         QCOMPARE(written.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^注册_[0-9A-F]{8}\\.qx$")).match(written.first()).hasMatch(),
                  qPrintable(written.first()));
         const QStringList messages = Lines(r, QStringLiteral("message "));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith(QStringLiteral("已成功保存为备份文件:") + home.filePath(QStringLiteral("baopan/"))
-                                             + written.first()),
+        QVERIFY2(messages.first().startsWith(QStringLiteral("已成功保存为备份文件:")
+                                             + home.filePath(QStringLiteral("baopan/")) + written.first()),
                  qPrintable(messages.first()));
         // Nothing was written beside the installed executables.
         QCOMPARE(QDir(Installed(QStringLiteral("bin"))).entryList(QDir::Files).size(), 2);
@@ -224,9 +229,11 @@ private Q_SLOTS:
         }
         QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("电子申报"));
         QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("shenbao %F"));
-        QVERIFY(keys.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(QStringLiteral("application/x-shenbao")));
-        QVERIFY(QFileInfo::exists(Installed(QStringLiteral("share/icons/hicolor/scalable/apps/")) + keys.value(QStringLiteral("Icon"))
-                                  + QStringLiteral(".svg")));
+        QVERIFY(keys.value(QStringLiteral("MimeType"))
+                    .split(QLatin1Char(';'))
+                    .contains(QStringLiteral("application/x-shenbao")));
+        QVERIFY(QFileInfo::exists(Installed(QStringLiteral("share/icons/hicolor/scalable/apps/"))
+                                  + keys.value(QStringLiteral("Icon")) + QStringLiteral(".svg")));
     }
 
     // The data files are recognised by their extension and, without it, by their content; other

@@ -19,8 +19,8 @@
 #include "XmlDocument.h"
 #include "frReport.h"
 
-#include <QCheckBox>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -251,8 +251,7 @@ void TestKindChecks::definitionMatchesWindow()
 
     // The window's input controls.
     const QList<QWidget *> inputs = InputControls(m_form);
-    static const QRegularExpression dataName(
-        QStringLiteral("^(?:[Ee]dit\\d+|E_1|VerifyCode|VerifyCryptCode)$"));
+    static const QRegularExpression dataName(QStringLiteral("^(?:[Ee]dit\\d+|E_1|VerifyCode|VerifyCryptCode)$"));
     for (QWidget *w : inputs)
         QVERIFY2(dataName.match(w->objectName()).hasMatch(),
                  qPrintable(QStringLiteral("input control \"%1\" (%2) has no data name")
@@ -279,8 +278,7 @@ void TestKindChecks::definitionMatchesWindow()
         const QString field = Attr(entry, "Field");
         QVERIFY2(!field.isEmpty(), qPrintable(where + QStringLiteral(" has an empty Field")));
         QVERIFY2(fieldNames.contains(field),
-                 qPrintable(QStringLiteral("%1: no field entry \"%2\" directly under data-fields")
-                                .arg(where, field)));
+                 qPrintable(QStringLiteral("%1: no field entry \"%2\" directly under data-fields").arg(where, field)));
         ++fieldUse[field];
 
         auto bind = [&](const QString &name, const QString &role) -> QWidget * {
@@ -299,8 +297,8 @@ void TestKindChecks::definitionMatchesWindow()
                          qPrintable(where + QStringLiteral(": an item lacks name or key")));
                 const QString name = Attr(item, "name");
                 QWidget *control = bind(name, where);
-                QVERIFY2(control, qPrintable(QStringLiteral("%1 names \"%2\", which the window lacks")
-                                                 .arg(where, name)));
+                QVERIFY2(control,
+                         qPrintable(QStringLiteral("%1 names \"%2\", which the window lacks").arg(where, name)));
                 if (type == QLatin1String("RadioGroup")) {
                     QVERIFY2(qobject_cast<QRadioButton *>(control),
                              qPrintable(name + QStringLiteral(" is no radio button")));
@@ -309,22 +307,19 @@ void TestKindChecks::definitionMatchesWindow()
                         QVERIFY2(Attr(entry, "name") != name,
                                  qPrintable(where + QStringLiteral(": group name equals an item's")));
                 } else {
-                    QVERIFY2(qobject_cast<QCheckBox *>(control),
-                             qPrintable(name + QStringLiteral(" is no check box")));
+                    QVERIFY2(qobject_cast<QCheckBox *>(control), qPrintable(name + QStringLiteral(" is no check box")));
                 }
             }
         } else {
             QVERIFY2(HasAttr(entry, "name"), qPrintable(where + QStringLiteral(" has no name")));
             const QString name = Attr(entry, "name");
             QWidget *control = bind(name, where);
-            QVERIFY2(control, qPrintable(QStringLiteral("%1 names \"%2\", which the window lacks")
-                                             .arg(where, name)));
+            QVERIFY2(control, qPrintable(QStringLiteral("%1 names \"%2\", which the window lacks").arg(where, name)));
             const bool isCombo = qobject_cast<QComboBox *>(control) != nullptr;
             if (type == QLatin1String("ComboBox")) {
                 QVERIFY2(isCombo, qPrintable(name + QStringLiteral(" is no combo box")));
                 for (xmlNode *item : ChildElements(entry))
-                    QVERIFY2(HasAttr(item, "key"),
-                             qPrintable(where + QStringLiteral(": a list item has no key")));
+                    QVERIFY2(HasAttr(item, "key"), qPrintable(where + QStringLiteral(": a list item has no key")));
             } else {
                 QVERIFY2(!isCombo, qPrintable(QStringLiteral("combo box %1 needs a ComboBox entry").arg(name)));
                 QVERIFY2(ChildElements(entry).isEmpty(),
@@ -336,14 +331,16 @@ void TestKindChecks::definitionMatchesWindow()
     // Every input control bound exactly once, and only input controls bound.
     for (QWidget *control : inputs) {
         const QStringList where = bindings.value(control);
-        QVERIFY2(where.size() == 1,
-                 qPrintable(QStringLiteral("control \"%1\" is bound %2 times (%3)")
-                                .arg(control->objectName()).arg(where.size()).arg(where.join(QStringLiteral(", ")))));
+        QVERIFY2(where.size() == 1, qPrintable(QStringLiteral("control \"%1\" is bound %2 times (%3)")
+                                                   .arg(control->objectName())
+                                                   .arg(where.size())
+                                                   .arg(where.join(QStringLiteral(", ")))));
     }
     for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
-        QVERIFY2(inputs.contains(it.key()),
-                 qPrintable(QStringLiteral("\"%1\" is bound but is no input control of the window")
-                                .arg(it.key()->objectName())));
+        QVERIFY2(
+            inputs.contains(it.key()),
+            qPrintable(
+                QStringLiteral("\"%1\" is bound but is no input control of the window").arg(it.key()->objectName())));
 
     // Two entries writing one field would overwrite each other's value.
     for (auto it = fieldUse.cbegin(); it != fieldUse.cend(); ++it)
@@ -376,13 +373,15 @@ void TestKindChecks::definitionMatchesWindow()
                     || !(qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control))) {
                     relationOk = false;
                     relationError = QStringLiteral("controlling relation \"%1\" needs a type, the exact "
-                                                   "name of a check box or radio button").arg(name);
+                                                   "name of a check box or radio button")
+                                        .arg(name);
                     return;
                 }
                 if (qobject_cast<QRadioButton *>(control) && !radioItems.contains(name)) {
                     relationOk = false;
                     relationError = QStringLiteral("radio button \"%1\" controls others but is no item "
-                                                   "of a RadioGroup entry spelled exactly").arg(name);
+                                                   "of a RadioGroup entry spelled exactly")
+                                        .arg(name);
                     return;
                 }
                 checkRelation(child);
@@ -398,9 +397,10 @@ const TKindInfo *TestKindChecks::rowKind(bool needTemplate)
     QFETCH(int, kindIndex);
     const TKindInfo &kind = AllKinds()[size_t(kindIndex)];
     if (!QFileInfo::exists(DefinitionPath(kind))) {
-        QTest::qFail(qPrintable(QStringLiteral("the definition file %1 of %2 is missing")
-                                    .arg(DefinitionPath(kind), kind.className)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("the definition file %1 of %2 is missing").arg(DefinitionPath(kind), kind.className)),
+            __FILE__, __LINE__);
         return nullptr;
     }
     if (needTemplate) {
@@ -432,13 +432,14 @@ void TestKindChecks::templateMatchesWindow()
         QVERIFY2(!controls.contains(name), qPrintable(QStringLiteral("two controls named %1").arg(name)));
         controls.insert(name);
         QVERIFY2(objects.contains(name),
-                 qPrintable(QStringLiteral("input control %1 has no data object in the template")
-                                .arg(control->objectName())));
+                 qPrintable(
+                     QStringLiteral("input control %1 has no data object in the template").arg(control->objectName())));
     }
     for (auto it = objects.cbegin(); it != objects.cend(); ++it)
         QVERIFY2(controls.contains(it.key()) || kFixedObjects.contains(it.key()),
                  qPrintable(QStringLiteral("data object %1 is neither an input control of the window nor "
-                                           "a fixed object").arg(it.key())));
+                                           "a fixed object")
+                                .arg(it.key())));
 }
 
 // A field that does not print whole is named by the label beside it on the window: every
@@ -475,7 +476,7 @@ void TestKindChecks::templatePagesAndPaper()
         const QString where = QStringLiteral("page %1").arg(p + 1);
         QVERIFY2(page->PaperSize == 9, qPrintable(where + QStringLiteral(" is not A4")));
         const bool a4 = (page->PaperWidth == 2100 && page->PaperHeight == 2970)
-            || (page->PaperWidth == 2101 && page->PaperHeight == 2969);
+                        || (page->PaperWidth == 2101 && page->PaperHeight == 2969);
         QVERIFY2(a4, qPrintable(where + QStringLiteral(" has no A4 size")));
         QVERIFY2(page->Portrait, qPrintable(where + QStringLiteral(" is not portrait")));
         const double width = page->PaperWidth / 254.0 * frUnitsPerInch;
@@ -483,7 +484,7 @@ void TestKindChecks::templatePagesAndPaper()
         for (int i = 0; i < page->Count(); ++i) {
             const TfrView *o = page->Object(i);
             const bool inside = o->x >= -tolerance && o->y >= -tolerance && o->x + o->dx <= width + tolerance
-                && o->y + o->dy <= height + tolerance;
+                                && o->y + o->dy <= height + tolerance;
             if (inside)
                 continue;
             QVERIFY2(offPaper.contains(o->Name) && o->y + o->dy <= 0,

@@ -231,7 +231,8 @@ void TestKindPrintout::pagesCarryTheCode()
                 continue;
             QVERIFY2(item.rect.top() < object->rect.top(), qPrintable(item.objectName + U(" below the code")));
             if (item.kind == TfrPreparedItem::Text)
-                QVERIFY2(item.rect.bottom() <= label->rect.top() + 0.5, qPrintable(item.objectName + U(" beside the code")));
+                QVERIFY2(item.rect.bottom() <= label->rect.top() + 0.5,
+                         qPrintable(item.objectName + U(" beside the code")));
         }
 
         // A new form: nothing cut off or past the paper, no data object shows its own name.
@@ -330,7 +331,8 @@ void TestKindPrintout::formTextsPrintWhole_data()
     for (const TKindInfo &kind : AllKinds()) {
         const QList<TPrintedText> &texts = TableOf(kind.className).printout.texts;
         for (int i = 0; i < texts.size(); ++i)
-            QTest::addRow("%s: %s", qPrintable(kind.className), qPrintable(QString(texts.at(i).text).replace(U("\r\n"), U("/"))))
+            QTest::addRow("%s: %s", qPrintable(kind.className),
+                          qPrintable(QString(texts.at(i).text).replace(U("\r\n"), U("/"))))
                 << kind.className << i;
     }
 }
@@ -391,7 +393,7 @@ void TestKindPrintout::marksFollowTheirTexts()
     Print();
 
     QHash<QString, double> columnBottom;  // by column: the bottom of the last mark seen in it
-    QHash<int, double> listedTop;         // by page: the top of the last mark standing first on its line
+    QHash<int, double> listedTop;  // by page: the top of the last mark standing first on its line
     for (const TPrintedMark &m : printout.marks) {
         const TfrPreparedPage &page = Page(m.page);
         const TfrPreparedItem *mark = PrintedObject(page, m.box);
@@ -421,7 +423,8 @@ void TestKindPrintout::marksFollowTheirTexts()
             const TfrPreparedItem *label = StaticText(page, m.label);
             QVERIFY2(label, qPrintable(m.label));
             QVERIFY2(!label->clipped, qPrintable(m.label));
-            QVERIFY2(left.contains(label), qPrintable(m.label + U(" is not on the line of ") + m.box + U(", left of it")));
+            QVERIFY2(left.contains(label),
+                     qPrintable(m.label + U(" is not on the line of ") + m.box + U(", left of it")));
             QVERIFY2(label->rect.right() <= mark->rect.left() + 0.5, qPrintable(m.label));
             if (!m.between.isEmpty()) {
                 // The data object stands nearest the mark, apart from the sign, and left of the column.
@@ -429,7 +432,8 @@ void TestKindPrintout::marksFollowTheirTexts()
                 for (const TfrPreparedItem *item : left)
                     if (!nearest && (m.sign.isEmpty() || item->text != m.sign))
                         nearest = item;
-                QVERIFY2(nearest && nearest->objectName.compare(m.between, Qt::CaseInsensitive) == 0, qPrintable(m.box));
+                QVERIFY2(nearest && nearest->objectName.compare(m.between, Qt::CaseInsensitive) == 0,
+                         qPrintable(m.box));
                 if (!m.column.isEmpty())
                     QVERIFY2(nearest->rect.right() < StaticText(page, m.column)->rect.left(), qPrintable(m.between));
             }
@@ -437,9 +441,10 @@ void TestKindPrintout::marksFollowTheirTexts()
             for (const TfrPreparedItem *between : left) {
                 if (between == label)
                     break;
-                QVERIFY2((!m.sign.isEmpty() && between->text == m.sign)
-                             || (!m.between.isEmpty() && between->objectName.compare(m.between, Qt::CaseInsensitive) == 0),
-                         qPrintable(between->objectName + U(" between ") + m.label + U(" and its mark")));
+                QVERIFY2(
+                    (!m.sign.isEmpty() && between->text == m.sign)
+                        || (!m.between.isEmpty() && between->objectName.compare(m.between, Qt::CaseInsensitive) == 0),
+                    qPrintable(between->objectName + U(" between ") + m.label + U(" and its mark")));
             }
         }
         if (!m.sign.isEmpty()) {
@@ -611,7 +616,8 @@ void TestKindPrintout::memosPrintWholeBelowTheirHeadings()
         for (const QString &line : typed.split(QLatin1Char('\n'))) {
             bool starts = false;
             for (const QString &printed : object->lines)
-                starts = starts || (line.isEmpty() ? printed.isEmpty() : !printed.isEmpty() && line.startsWith(printed));
+                starts
+                    = starts || (line.isEmpty() ? printed.isEmpty() : !printed.isEmpty() && line.startsWith(printed));
             QVERIFY2(typed.isEmpty() || starts, qPrintable(m.memo + U(": ") + line));
         }
         QCOMPARE(object->alignment & (frtaMiddle | frtaDown | 3), int(frtaLeft));  // from the top left of its box
@@ -709,7 +715,8 @@ void TestKindPrintout::wholeFormFits()
     }
     for (int page = 0; page < m_pages.size(); ++page)
         for (const TfrPreparedItem &item : Page(page).items) {
-            QVERIFY2(!item.clipped, qPrintable(QStringLiteral("%1 on page %2: %3").arg(item.objectName).arg(page + 1).arg(item.text)));
+            QVERIFY2(!item.clipped,
+                     qPrintable(QStringLiteral("%1 on page %2: %3").arg(item.objectName).arg(page + 1).arg(item.text)));
             // Nothing prints its design placeholder.
             QVERIFY2(item.text.compare(item.objectName, Qt::CaseInsensitive) != 0, qPrintable(item.objectName));
         }

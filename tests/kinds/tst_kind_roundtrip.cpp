@@ -52,11 +52,11 @@ namespace {
 using Operation = void (TFrmMain::*)(QObject *);
 Operation OperationNamed(const QString &name)
 {
-    static const QHash<QString, Operation> operations = {
-        {"N2Click", &TFrmMain::N2Click},   {"N6Click", &TFrmMain::N6Click},   {"N3Click", &TFrmMain::N3Click},
-        {"N5Click", &TFrmMain::N5Click},   {"N12Click", &TFrmMain::N12Click}, {"N14Click", &TFrmMain::N14Click},
-        {"N13Click", &TFrmMain::N13Click}, {"N16Click", &TFrmMain::N16Click}, {"N4Click", &TFrmMain::N4Click},
-        {"N7Click", &TFrmMain::N7Click},   {"N_NClick", &TFrmMain::N_NClick}, {"N17Click", &TFrmMain::N17Click}};
+    static const QHash<QString, Operation> operations
+        = {{"N2Click", &TFrmMain::N2Click},   {"N6Click", &TFrmMain::N6Click},   {"N3Click", &TFrmMain::N3Click},
+           {"N5Click", &TFrmMain::N5Click},   {"N12Click", &TFrmMain::N12Click}, {"N14Click", &TFrmMain::N14Click},
+           {"N13Click", &TFrmMain::N13Click}, {"N16Click", &TFrmMain::N16Click}, {"N4Click", &TFrmMain::N4Click},
+           {"N7Click", &TFrmMain::N7Click},   {"N_NClick", &TFrmMain::N_NClick}, {"N17Click", &TFrmMain::N17Click}};
     return operations.value(name);
 }
 
@@ -858,8 +858,8 @@ void TestKindRoundTrip::newFillSaveReopenPrint()
     const QString code = m_walked->VerifyCodeEdit->text();
     const QString path = m_walked->DataFileName();
     QCOMPARE(QFileInfo(path).fileName(),
-             m_walked->KindTag + (m_walked->ProductNameEdit ? m_walked->ProductNameEdit->text() : QString())
-                 + U("_") + code + U(".qx"));
+             m_walked->KindTag + (m_walked->ProductNameEdit ? m_walked->ProductNameEdit->text() : QString()) + U("_")
+                 + code + U(".qx"));
     QCOMPARE(m_prompter->Messages, QStringList{BackupMessage(path, code)});
     QVERIFY(QFile::exists(path));
     QMap<QString, QString> expected = Snapshot(m_walked);  // the new code included
@@ -895,16 +895,14 @@ void TestKindRoundTrip::newFillSaveReopenPrint()
                 items[item.objectName.toLower()] << item;
     for (QWidget *w : InputControls(m_walked)) {
         const QList<TfrPreparedItem> found = items.value(w->objectName().toLower());
-        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("report objects named %1: %2")
-                                                   .arg(w->objectName()).arg(found.size())));
+        QVERIFY2(found.size() == 1,
+                 qPrintable(QStringLiteral("report objects named %1: %2").arg(w->objectName()).arg(found.size())));
         // A box too small for the value prints the part of it that fits.
         const TfrPreparedItem &printed = found.first();
-        const bool shown = printed.clipped
-                               ? !printed.text.isEmpty() && PrintedText(w).startsWith(printed.text)
-                               : printed.text == PrintedText(w);
-        QVERIFY2(shown,
-                 qPrintable(QStringLiteral("%1 prints \"%2\", holds \"%3\"")
-                                .arg(w->objectName(), found.first().text, PrintedText(w))));
+        const bool shown = printed.clipped ? !printed.text.isEmpty() && PrintedText(w).startsWith(printed.text)
+                                           : printed.text == PrintedText(w);
+        QVERIFY2(shown, qPrintable(QStringLiteral("%1 prints \"%2\", holds \"%3\"")
+                                       .arg(w->objectName(), found.first().text, PrintedText(w))));
     }
     // The code on every page: VerifyCode on the first, VerifyCode1, 2, ... on the later ones.
     for (int i = 0; i < m_pages.size(); ++i) {

@@ -85,8 +85,8 @@ double EdgeOf(const QWidget *w, TEdge edge, const QWidget *frame)
 
 const char *EdgeText(TEdge edge)
 {
-    static const char *const names[] = {"zero", "left", "right", "top", "bottom", "centre x", "centre y",
-                                        "width", "height", "text left", "text end", "text width"};
+    static const char *const names[] = {"zero",     "left",  "right",  "top",       "bottom",   "centre x",
+                                        "centre y", "width", "height", "text left", "text end", "text width"};
     return names[int(edge)];
 }
 
@@ -123,8 +123,11 @@ bool Holds(const TRel &rel, const QWidget *a, const QWidget *b, const QWidget *m
     }
     if (!holds)
         *failure = QStringLiteral("%1: %2 is %3, not %4 %5 (from %6)")
-                       .arg(rel.a, QString::fromLatin1(EdgeText(rel.edgeA))).arg(x).arg(QString::fromLatin1(CmpText(rel.cmp)))
-                       .arg(y).arg(rel.b.isEmpty() ? QStringLiteral("the group") : rel.b);
+                       .arg(rel.a, QString::fromLatin1(EdgeText(rel.edgeA)))
+                       .arg(x)
+                       .arg(QString::fromLatin1(CmpText(rel.cmp)))
+                       .arg(y)
+                       .arg(rel.b.isEmpty() ? QStringLiteral("the group") : rel.b);
     return holds;
 }
 
@@ -564,8 +567,7 @@ void TestKindScreen::labelsAndPlaces()
     QLabel *label = nullptr;
     switch (r.at) {
     case TLabelAt::None:
-    case TLabelAt::Caption:
-        break;
+    case TLabelAt::Caption: break;
     case TLabelAt::Left:
     case TLabelAt::Buddy:
     case TLabelAt::Right: {
@@ -576,7 +578,8 @@ void TestKindScreen::labelsAndPlaces()
                 label = l;
                 ++found;
             }
-        QVERIFY2(found == 1, qPrintable(QStringLiteral("%1 labels read \"%2\" on the control's line").arg(found).arg(r.label)));
+        QVERIFY2(found == 1,
+                 qPrintable(QStringLiteral("%1 labels read \"%2\" on the control's line").arg(found).arg(r.label)));
         QVERIFY(label->objectName().startsWith(U("Label")));
         QVERIFY(label->isVisible());
         const QRect l = RectIn(label, group);
@@ -597,7 +600,8 @@ void TestKindScreen::labelsAndPlaces()
             if (other->parentWidget() != group || !other->isVisible() || other == label || other == control)
                 continue;
             const QRect o = RectIn(other, group);
-            QVERIFY2(!(SameLine(o, c) && o.left() > l.right() && o.right() < c.left()), qPrintable(other->objectName()));
+            QVERIFY2(!(SameLine(o, c) && o.left() > l.right() && o.right() < c.left()),
+                     qPrintable(other->objectName()));
         }
         QWidget *nearest = nullptr;
         for (QWidget *w : InputControls(group)) {
@@ -699,14 +703,16 @@ void TestKindScreen::memos()
         // A tab in a heading expands: the text after it starts further right than after a space.
         if (text.contains(QLatin1Char('\t')))
             QVERIFY(label->sizeHint().width()
-                    > QFontMetrics(label->font()).horizontalAdvance(QString(text).replace(QLatin1Char('\t'), QLatin1Char(' '))));
+                    > QFontMetrics(label->font())
+                          .horizontalAdvance(QString(text).replace(QLatin1Char('\t'), QLatin1Char(' '))));
     }
     QVERIFY(!texts.isEmpty());
     QVERIFY(texts.first().left() < group->width() / 10);
     if (m.buddy)
         QCOMPARE(LabelWithText(group, m.headings.first())->buddy(), memo);
     if (!m.after.isEmpty())
-        QVERIFY(RectIn(Child<QWidget>(m.after), content).bottom() < RectIn(LabelWithText(group, m.headings.first()), content).top());
+        QVERIFY(RectIn(Child<QWidget>(m.after), content).bottom()
+                < RectIn(LabelWithText(group, m.headings.first()), content).top());
     int textsBottom = texts.last().bottom();
     if (!m.beside.isEmpty()) {
         QLabel *note = LabelWithText(group, m.beside);
@@ -841,8 +847,9 @@ void TestKindScreen::notesUnderHeading()
     if (heading->alignment() & Qt::AlignHCenter)
         textLeft = hr.left() + (hr.width() - textWidth) / 2;
     const int middleOfText = textLeft + textWidth / 2;
-    QVERIFY2(std::abs(middleOfText - (notesLeft + notesRight) / 2) < 60,
-             qPrintable(QStringLiteral("heading centre %1, notes %2..%3").arg(middleOfText).arg(notesLeft).arg(notesRight)));
+    QVERIFY2(
+        std::abs(middleOfText - (notesLeft + notesRight) / 2) < 60,
+        qPrintable(QStringLiteral("heading centre %1, notes %2..%3").arg(middleOfText).arg(notesLeft).arg(notesRight)));
 }
 
 void TestKindScreen::grids_data()
@@ -923,8 +930,12 @@ void TestKindScreen::editsOverDateLine()
         const double blankStart = l.left() + fm.horizontalAdvance(text.left(wordBefore + 1));
         const double blankEnd = l.left() + fm.horizontalAdvance(text.left(wordAfter));
         QVERIFY2(e.left() >= blankStart && e.left() + e.width() <= blankEnd,
-                 qPrintable(QStringLiteral("%1 spans %2..%3, the blank %4..%5").arg(p.edit)
-                                .arg(e.left()).arg(e.left() + e.width()).arg(blankStart).arg(blankEnd)));
+                 qPrintable(QStringLiteral("%1 spans %2..%3, the blank %4..%5")
+                                .arg(p.edit)
+                                .arg(e.left())
+                                .arg(e.left() + e.width())
+                                .arg(blankStart)
+                                .arg(blankEnd)));
         // On the line, over the text's height.
         QVERIFY(e.top() <= l.center().y() && l.center().y() <= e.bottom());
         // Typing fills it; the label stays as it is.
@@ -1071,22 +1082,29 @@ void TestKindScreen::nothingClippedOrOverlapped()
             const QRect r = RectIn(w, group);
             QVERIFY2(inside.contains(r), qPrintable(QStringLiteral("%1 leaves %2").arg(w->objectName(), groupName)));
             if (auto *label = qobject_cast<QLabel *>(w)) {
-                const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-                QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= needed,
-                         qPrintable(QStringLiteral("label %1 (%2) is cut off").arg(label->objectName(), label->text())));
+                const int needed
+                    = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                QVERIFY2(
+                    label->width() >= label->sizeHint().width() && label->height() >= needed,
+                    qPrintable(QStringLiteral("label %1 (%2) is cut off").arg(label->objectName(), label->text())));
             } else {
                 const QSize min = qobject_cast<QCheckBox *>(w) ? w->sizeHint() : w->minimumSizeHint();
                 QVERIFY2(w->width() >= min.width() && w->height() >= min.height(),
                          qPrintable(QStringLiteral("%1 is squeezed or its caption cut off: %2x%3 < %4x%5")
-                                        .arg(w->objectName()).arg(w->width()).arg(w->height()).arg(min.width()).arg(min.height())));
+                                        .arg(w->objectName())
+                                        .arg(w->width())
+                                        .arg(w->height())
+                                        .arg(min.width())
+                                        .arg(min.height())));
                 QVERIFY2(w->height() >= w->sizeHint().height() || qobject_cast<QPlainTextEdit *>(w),
                          qPrintable(QStringLiteral("%1 is lower than it wants").arg(w->objectName())));
             }
         }
         for (int i = 0; i < items.size(); ++i)
             for (int j = i + 1; j < items.size(); ++j)
-                QVERIFY2(mayOverlap(items[i], items[j]) || !RectIn(items[i], group).intersects(RectIn(items[j], group)),
-                         qPrintable(QStringLiteral("%1 overlaps %2").arg(items[i]->objectName(), items[j]->objectName())));
+                QVERIFY2(
+                    mayOverlap(items[i], items[j]) || !RectIn(items[i], group).intersects(RectIn(items[j], group)),
+                    qPrintable(QStringLiteral("%1 overlaps %2").arg(items[i]->objectName(), items[j]->objectName())));
     }
 }
 

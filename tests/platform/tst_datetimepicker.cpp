@@ -55,8 +55,8 @@ struct TPage {
 void TurnWheel(QWidget *over)
 {
     const QPointF local(over->width() / 2.0, over->height() / 2.0);
-    QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(over, &wheel);
 }
 

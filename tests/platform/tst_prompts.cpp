@@ -12,11 +12,11 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTreeView>
-#include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <stdexcept>
@@ -296,7 +296,8 @@ void TestPrompts::openDialogInChineseWithNothingCutOff()
     QCOMPARE(rows.value(QStringLiteral("注册_0A1B2C3D.qx")).value(1), QStringLiteral("4 KB"));
     // No English words in what the dialog lists.
     const QRegularExpression english(QStringLiteral("\\b(Folder|KiB|Name|Size|Type|Date)\\b"));
-    for (const QString &text : headers + rows.value(QStringLiteral("备份")) + rows.value(QStringLiteral("注册_0A1B2C3D.qx")))
+    for (const QString &text :
+         headers + rows.value(QStringLiteral("备份")) + rows.value(QStringLiteral("注册_0A1B2C3D.qx")))
         QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
 }
 

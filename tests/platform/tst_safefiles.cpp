@@ -111,7 +111,8 @@ private slots:
             QVERIFY(limit.Active());
             raised = RaisedBy([&] { WriteFileSafely(path, QByteArray(64 * 1024, 'n')); });
         }
-        QCOMPARE(raised, QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。").arg(path));
+        QCOMPARE(raised,
+                 QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。").arg(path));
         QCOMPARE(ReadAll(path), old);
         QCOMPARE(Names(dir.path()), QStringList{QStringLiteral("old.qx")});
     }
@@ -192,10 +193,10 @@ private slots:
         const QString ended = QString::number(EndedPid());
         const QString running = QString::number(QCoreApplication::applicationPid());
         const QStringList names = {
-            QStringLiteral(".shenbao-%1-1a2b.tmp").arg(ended),    // killed long ago: goes
-            QStringLiteral(".shenbao-%1-3c4d.tmp").arg(ended),    // killed a moment ago: stays
+            QStringLiteral(".shenbao-%1-1a2b.tmp").arg(ended),  // killed long ago: goes
+            QStringLiteral(".shenbao-%1-3c4d.tmp").arg(ended),  // killed a moment ago: stays
             QStringLiteral(".shenbao-%1-5e6f.tmp").arg(running),  // being written: stays
-            QStringLiteral("shenbao-%1-1a2b.tmp").arg(ended),     // not a name of ours: stays
+            QStringLiteral("shenbao-%1-1a2b.tmp").arg(ended),  // not a name of ours: stays
             QStringLiteral("申请_1A2B3C4D.qx"),
         };
         for (const QString &name : names)
@@ -260,8 +261,8 @@ private slots:
                         QFile::encodeName(dir.filePath(QStringLiteral("input-link.pdf"))).constData()),
                  0);
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
-        const QString raised =
-            RaisedBy([&] { CheckPdfOutputPath(dir.filePath(QStringLiteral("input.qx")), dir.filePath(output)); });
+        const QString raised
+            = RaisedBy([&] { CheckPdfOutputPath(dir.filePath(QStringLiteral("input.qx")), dir.filePath(output)); });
         if (refusal.isEmpty())
             QVERIFY2(raised.isEmpty(), qPrintable(raised));
         else

@@ -15,22 +15,21 @@
 #include <QtTest>
 
 namespace {
-const char *kTemplate =
-    "page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-    "memo name=verifycode rect=634,983,96,18 text=\"\"\n"
-    "memo name=edit1 rect=100,100,400,80 text=\"edit1\"\n"
-    "memo name=EDIT2 rect=100,200,400,20 text=\"edit2\"\n"
-    "memo name=edit3 rect=100,300,400,20 text=\"edit3\"\n"
-    "page name=\"Page1\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-    "memo name=verifycode1 rect=634,979,96,18 text=\"\"\n"
-    "memo name=SCPMC rect=100,100,400,20 text=\"x\"\n"
-    "memo name=ssqdw rect=100,130,400,20 text=\"x\"\n"
-    "memo name=slcdw rect=100,160,400,20 text=\"x\"\n"
-    "memo name=sedtguige rect=100,190,400,20 text=\"x\"\n"
-    "memo name=sedtsqmc rect=100,220,400,20 text=\"x\"\n"
-    "page name=\"Page2\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-    "memo name=VERIFYCODE2 rect=634,979,96,18 text=\"\"\n"
-    "line name=VerifyCode3 rect=10,10,100,0\n";
+const char *kTemplate = "page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                        "memo name=verifycode rect=634,983,96,18 text=\"\"\n"
+                        "memo name=edit1 rect=100,100,400,80 text=\"edit1\"\n"
+                        "memo name=EDIT2 rect=100,200,400,20 text=\"edit2\"\n"
+                        "memo name=edit3 rect=100,300,400,20 text=\"edit3\"\n"
+                        "page name=\"Page1\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                        "memo name=verifycode1 rect=634,979,96,18 text=\"\"\n"
+                        "memo name=SCPMC rect=100,100,400,20 text=\"x\"\n"
+                        "memo name=ssqdw rect=100,130,400,20 text=\"x\"\n"
+                        "memo name=slcdw rect=100,160,400,20 text=\"x\"\n"
+                        "memo name=sedtguige rect=100,190,400,20 text=\"x\"\n"
+                        "memo name=sedtsqmc rect=100,220,400,20 text=\"x\"\n"
+                        "page name=\"Page2\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                        "memo name=VERIFYCODE2 rect=634,979,96,18 text=\"\"\n"
+                        "line name=VerifyCode3 rect=10,10,100,0\n";
 
 // A form window of the tests' own: a code edit, a memo and edits, its report built from the
 // template above, and a print hook that the test sets.
@@ -49,9 +48,9 @@ public:
         product = new QLineEdit(client);
         applicant = new QLineEdit(client);
         unit = new QLineEdit(client);
-        for (QWidget *w : {static_cast<QWidget *>(code), static_cast<QWidget *>(memo), static_cast<QWidget *>(name),
-                           static_cast<QWidget *>(product), static_cast<QWidget *>(applicant),
-                           static_cast<QWidget *>(unit)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(code), static_cast<QWidget *>(memo), static_cast<QWidget *>(name),
+              static_cast<QWidget *>(product), static_cast<QWidget *>(applicant), static_cast<QWidget *>(unit)})
             layout->addWidget(w);
         setWidget(client);
         Report = new TfrReport(this);
@@ -256,9 +255,8 @@ private Q_SLOTS:
         QStringList lines;
         for (int i = 0; i < 150; ++i)
             lines.append(QStringLiteral("第%1行").arg(i + 1));
-        form.OnBeforePrintDoc = [&](QObject *, TfrReport *&, QString &attach) {
-            attach = lines.join(QStringLiteral("\r\n"));
-        };
+        form.OnBeforePrintDoc
+            = [&](QObject *, TfrReport *&, QString &attach) { attach = lines.join(QStringLiteral("\r\n")); };
         form.PrintApplication();
         QVERIFY(printed.pages.size() > 4);
         QStringList printedLines;
@@ -310,7 +308,8 @@ private Q_SLOTS:
             if (!attachment.Move(QStringLiteral("edtCFNFL"), QStringLiteral("15.处方内辅料(含处方量)："),
                                  QString(40, QChar(0x836F))))
                 return;
-            attachment.Move(QStringLiteral("Edit2"), QStringLiteral("18.主要适应症或者功能主治："), QString(40, QChar(0x836F)));
+            attachment.Move(QStringLiteral("Edit2"), QStringLiteral("18.主要适应症或者功能主治："),
+                            QString(40, QChar(0x836F)));
         };
         form.PrintApplication();
         QCOMPARE(prompter.Messages.last(), QStringLiteral("报表控件未找到！ edtCFNFL"));

@@ -21,7 +21,8 @@ private Q_SLOTS:
         QTest::newRow("ideographic spaces") << QStringLiteral("传\u3000\u3000真:") << QStringLiteral("传真");
         QTest::newRow("tab") << QStringLiteral("6\t其他") << QStringLiteral("6 其他");
         QTest::newRow("tab after a number's mark") << QStringLiteral("7.\t其他：") << QStringLiteral("7.其他");
-        QTest::newRow("tab after a full-width mark") << QStringLiteral("3．\t临床试验单位意见：") << QStringLiteral("3．临床试验单位意见");
+        QTest::newRow("tab after a full-width mark")
+            << QStringLiteral("3．\t临床试验单位意见：") << QStringLiteral("3．临床试验单位意见");
         QTest::newRow("tab among blanks") << QStringLiteral("6 \t 其他") << QStringLiteral("6 其他");
         QTest::newRow("line break") << QStringLiteral("临床试验\n负责人") << QStringLiteral("临床试验 负责人");
         QTest::newRow("CR LF") << QStringLiteral("申请\r\n单位：") << QStringLiteral("申请 单位");

@@ -44,15 +44,15 @@ bool installFangSong()
     QFile config(fontDir->filePath(QStringLiteral("fonts.conf")));
     if (!config.open(QIODevice::WriteOnly))
         return false;
-    config.write(QStringLiteral(
-                     "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                     "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
-                     "  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
-                     "  <match target=\"scan\">\n    <test name=\"file\"><string>%3</string></test>\n"
-                     "    <edit name=\"family\" mode=\"assign\" binding=\"same\"><string>FangSong</string></edit>\n"
-                     "  </match>\n</fontconfig>\n")
-                     .arg(fonts, fontDir->filePath(QStringLiteral("cache")), copy)
-                     .toUtf8());
+    config.write(
+        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                       "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                       "  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
+                       "  <match target=\"scan\">\n    <test name=\"file\"><string>%3</string></test>\n"
+                       "    <edit name=\"family\" mode=\"assign\" binding=\"same\"><string>FangSong</string></edit>\n"
+                       "  </match>\n</fontconfig>\n")
+            .arg(fonts, fontDir->filePath(QStringLiteral("cache")), copy)
+            .toUtf8());
     config.close();
     qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
     return true;
@@ -115,8 +115,8 @@ private Q_SLOTS:
         QVERIFY2(fonts.contains(QLatin1String(kEmbeddedName)), qPrintable(fonts));
 
         const QString html = run(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        static const QRegularExpression word(
-            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">6302184795</word>"));
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">6302184795</word>"));
         const QRegularExpressionMatch m = word.match(html);
         QVERIFY2(m.hasMatch(), qPrintable(html));
         const double width = m.captured(2).toDouble() - m.captured(1).toDouble();
@@ -136,8 +136,9 @@ private Q_SLOTS:
         const QString first = run(pdftotext, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                               QStringLiteral("1"), pdf, QStringLiteral("-")})
                                   .normalized(QString::NormalizationForm_KC);
-        QVERIFY2(first.contains(U("仿宋_GB2312：汉字 FangSong，西文 FangSong\n").normalized(QString::NormalizationForm_KC)),
-                 qPrintable(first.left(400)));
+        QVERIFY2(
+            first.contains(U("仿宋_GB2312：汉字 FangSong，西文 FangSong\n").normalized(QString::NormalizationForm_KC)),
+            qPrintable(first.left(400)));
         QVERIFY(first.contains(U("黑体：汉字 Noto Sans Mono CJK SC，西文 Noto Sans Mono CJK SC（本机无此字体，代用）")
                                    .normalized(QString::NormalizationForm_KC)));
     }

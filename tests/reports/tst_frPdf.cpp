@@ -123,7 +123,8 @@ private Q_SLOTS:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is not installed");
-        QString copied = run(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
+        QString copied
+            = run(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
         // Without white space: a title spaced out with blanks comes out a word, or a line, per character.
         const QRegularExpression space(QStringLiteral("\\s"));
         copied.remove(space);

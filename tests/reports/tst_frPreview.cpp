@@ -9,14 +9,14 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -126,12 +126,17 @@ private Q_SLOTS:
         QCOMPARE(zoomShown, QStringLiteral("%1%").arg(qRound(zoom * 100)));
         QVERIFY2(!pageShown.isEmpty() && viewport.contains(pageShown),
                  qPrintable(QStringLiteral("page %1,%2 %3 x %4 in %5 x %6")
-                                .arg(pageShown.x()).arg(pageShown.y()).arg(pageShown.width())
-                                .arg(pageShown.height()).arg(viewport.width()).arg(viewport.height())));
+                                .arg(pageShown.x())
+                                .arg(pageShown.y())
+                                .arg(pageShown.width())
+                                .arg(pageShown.height())
+                                .arg(viewport.width())
+                                .arg(viewport.height())));
     }
 
     // Above the pages, a bar names each field whose text the paper cannot hold whole, by its page
-    // and label, with how many of its lines printed; selecting one shows its page. With nothing clipped the bar is not there.
+    // and label, with how many of its lines printed; selecting one shows its page. With nothing clipped the bar is not
+    // there.
     void clippedFieldsBar_data()
     {
         QTest::addColumn<QString>("name");
@@ -140,8 +145,11 @@ private Q_SLOTS:
         QTest::newRow("nothing clipped") << QStringLiteral("当归") << QStringLiteral("1A2B3C4D") << QStringList();
         QTest::newRow("two fields on two pages")
             << QString(60, QChar(0x836F)) + QStringLiteral("当归") << QStringLiteral("1A2B3C4D 1A2B3C4D 1A2B3C4D")
-            << QStringList{QStringLiteral("第1页“药材中文名”（edit101）：填写内容超出栏位，只打印出2行（共3行）；未打印出：“药药"),
-                           QStringLiteral("第2页“VerifyCode1”：填写内容超出栏位，只打印出1行（共3行）；未打印出：“1A2B3C4D 1A2B3C4D”")};
+            << QStringList{
+                   QStringLiteral(
+                       "第1页“药材中文名”（edit101）：填写内容超出栏位，只打印出2行（共3行）；未打印出：“药药"),
+                   QStringLiteral(
+                       "第2页“VerifyCode1”：填写内容超出栏位，只打印出1行（共3行）；未打印出：“1A2B3C4D 1A2B3C4D”")};
     }
     void clippedFieldsBar()
     {
@@ -233,8 +241,8 @@ private Q_SLOTS:
         report.ShowReport();  // returns once the preview is closed
 
         QVERIFY(modal);
-        QCOMPARE(buttons, (QStringList{"closeButton", "fitPageButton", "fitWidthButton", "printButton",
-                                       "zoomInButton", "zoomOutButton"}));
+        QCOMPARE(buttons, (QStringList{"closeButton", "fitPageButton", "fitWidthButton", "printButton", "zoomInButton",
+                                       "zoomOutButton"}));
         QCOMPARE(pages, 2);
         QVERIFY(zoomAfter > zoomBefore);
         QCOMPARE(dialogName, QStringLiteral("printDialog"));
@@ -274,7 +282,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("data file") << "注册_1A2B3C4D.qx" << QByteArray("<?xml version=\"1.0\"?><a/>")
                                    << QStringLiteral("已经存在，而且不是PDF文件，不予覆盖。");
-        QTest::newRow("other file") << "notes.txt" << QByteArray("notes") << QStringLiteral("已经存在，而且不是PDF文件，不予覆盖。");
+        QTest::newRow("other file") << "notes.txt" << QByteArray("notes")
+                                    << QStringLiteral("已经存在，而且不是PDF文件，不予覆盖。");
         QTest::newRow("new .qx name") << "new.qx" << QByteArray() << QStringLiteral("的名字以.qx结尾");
     }
     void printToFileNeverOverADataFile()
@@ -327,7 +336,10 @@ private Q_SLOTS:
         }
         if (!offered)
             QSKIP("the print dialog offers no file output here");
-        QCOMPARE(prompter.Messages, QStringList{QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。").arg(path)});
+        QCOMPARE(
+            prompter.Messages,
+            QStringList{
+                QStringLiteral("无法写入文件\"%1\"：文件超出了系统允许的大小。\r\n原有的文件没有改动。").arg(path)});
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), old);

@@ -12,17 +12,18 @@ QString U(const char *text)
     return QString::fromUtf8(text);
 }
 
-const char *kTemplate =
-    "page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-    "memo name=edit101 rect=181,92,244,32 Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle text=\"edit101\"\n"
-    "memo name=Memo6 rect=128,91,51,36 Font.Name=\"宋体\" Font.Size=9 Alignment=centre,middle text=\"中文\"\n"
-    "memo name=edit102 rect=485,90,241,34 Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle WordWrap=0 text=\"\"\n"
-    "line name=Line1 rect=45,90,682,0 LineWidth=2\n"
-    "line name=Line2 rect=126,89,0,892 LineWidth=1\n"
-    "line name=Line5 rect=45,-145,100,0 LineWidth=1\n"
-    "memo name=Memo99 rect=45,-145,100,20 text=\"above the paper\"\n"
-    "page name=\"Page1\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-    "memo name=VerifyCode1 rect=634,979,96,18 Font.Name=\"仿宋_GB2312\" Font.Size=9 Alignment=left,middle text=\"\"\n";
+const char *kTemplate
+    = "page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+      "memo name=edit101 rect=181,92,244,32 Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle text=\"edit101\"\n"
+      "memo name=Memo6 rect=128,91,51,36 Font.Name=\"宋体\" Font.Size=9 Alignment=centre,middle text=\"中文\"\n"
+      "memo name=edit102 rect=485,90,241,34 Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle WordWrap=0 text=\"\"\n"
+      "line name=Line1 rect=45,90,682,0 LineWidth=2\n"
+      "line name=Line2 rect=126,89,0,892 LineWidth=1\n"
+      "line name=Line5 rect=45,-145,100,0 LineWidth=1\n"
+      "memo name=Memo99 rect=45,-145,100,20 text=\"above the paper\"\n"
+      "page name=\"Page1\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+      "memo name=VerifyCode1 rect=634,979,96,18 Font.Name=\"仿宋_GB2312\" Font.Size=9 Alignment=left,middle "
+      "text=\"\"\n";
 
 const TfrPreparedItem *item(const TfrPreparedPage &page, const QString &name)
 {
@@ -93,8 +94,8 @@ private Q_SLOTS:
         QTest::newRow("line breaks") << "一\r\n二\r\n三\r\n四" << true << 2;
         QTest::newRow("long Latin word") << QString(200, QLatin1Char('A')) << true << 2;
         QTest::newRow("400,000 characters without a break") << QString(400000, QLatin1Char('A')) << true << 2;
-        QTest::newRow("100,000 lines") << QStringList(100000, QStringLiteral("归")).join(QStringLiteral("\r\n"))
-                                      << true << 2;
+        QTest::newRow("100,000 lines") << QStringList(100000, QStringLiteral("归")).join(QStringLiteral("\r\n")) << true
+                                       << 2;
     }
     void longTextIsClippedAndMovesNothing()
     {
@@ -131,10 +132,12 @@ private Q_SLOTS:
         for (int i = 0; i < 3000; ++i)
             words += QString(1 + (i * 7) % 13, QChar(u'a' + i % 26)) + QLatin1Char(' ');
         QString longWordLate = QString(40, QLatin1Char('b')) + QLatin1Char(' ') + QString(200000, QLatin1Char('c'));
-        QString spaces = QStringLiteral("甲") + QString(5000, QLatin1Char(' ')) + QStringLiteral("乙\r\n丙\r\n丁\r\n戊");
+        QString spaces
+            = QStringLiteral("甲") + QString(5000, QLatin1Char(' ')) + QStringLiteral("乙\r\n丙\r\n丁\r\n戊");
         QString lines;
         for (int i = 0; i < 3000; ++i)
-            lines += QString(1 + (i * 7) % 13, QChar(u'a' + i % 26)) + (i % 20 == 19 ? QStringLiteral("\r\n") : QStringLiteral(" "));
+            lines += QString(1 + (i * 7) % 13, QChar(u'a' + i % 26))
+                     + (i % 20 == 19 ? QStringLiteral("\r\n") : QStringLiteral(" "));
         QString punctuation;
         for (int i = 0; i < 20000; ++i)
             punctuation += QStringLiteral("药材，“当归”。");
@@ -143,7 +146,8 @@ private Q_SLOTS:
         QTest::newRow("long word after a short one") << longWordLate << true;
         QTest::newRow("run of spaces") << spaces << true;
         QTest::newRow("punctuation") << punctuation << true;
-        QTest::newRow("no wrap, long lines") << QStringList(50, QString(5000, QLatin1Char('d'))).join(QStringLiteral("\r\n")) << false;
+        QTest::newRow("no wrap, long lines")
+            << QStringList(50, QString(5000, QLatin1Char('d'))).join(QStringLiteral("\r\n")) << false;
         QTest::newRow("no wrap, words") << lines << false;
     }
     void clippedLinesAreTheFirstLinesOfTheWholeText()
@@ -152,10 +156,11 @@ private Q_SLOTS:
         QFETCH(bool, wrap);
         const QString wrapping = wrap ? QString() : QStringLiteral(" WordWrap=0");
         TfrReport report;
-        report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-                                           "memo name=short rect=181,92,244,32 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n"
-                                           "memo name=tall rect=181,130,244,900 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n")
-                                .arg(wrapping));
+        report.LoadFromText(
+            QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                           "memo name=short rect=181,92,244,32 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n"
+                           "memo name=tall rect=181,130,244,900 Font.Name=\"宋体\" Font.Size=9%1 text=\"\"\n")
+                .arg(wrapping));
         static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("short")))->SetText(text);
         static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("tall")))->SetText(text);
         report.PrepareReport();
@@ -182,17 +187,19 @@ private Q_SLOTS:
         QTest::newRow("exactly full") << ten + ten << true << QStringList{ten, ten} << QString();
         QTest::newRow("one character more") << ten + ten + QChar(0x5F52) << true << QStringList{ten, ten} << U("归");
         QTest::newRow("line break at the end") << ten + ten + U("\r\n") << true << QStringList{ten, ten} << QString();
-        QTest::newRow("blank lines at the end") << ten + U("\r\n\r\n\r\n  \r\n") << true << QStringList{ten, QString()} << QString();
-        QTest::newRow("third line") << ten + U("\r\n") + ten + U("\r\n第三行") << true << QStringList{ten, ten} << U("第三行");
+        QTest::newRow("blank lines at the end")
+            << ten + U("\r\n\r\n\r\n  \r\n") << true << QStringList{ten, QString()} << QString();
+        QTest::newRow("third line") << ten + U("\r\n") + ten + U("\r\n第三行") << true << QStringList{ten, ten}
+                                    << U("第三行");
         QTest::newRow("no wrap, exactly full") << ten << false << QStringList{ten} << QString();
         QTest::newRow("no wrap, one character more") << eleven << false << QStringList{ten} << U("归");
-        QTest::newRow("no wrap, two long lines") << eleven + U("\r\n") + eleven + U("\r\n末行") << false
-                                               << QStringList{ten, ten} << U("归\r\n归\r\n末行");
+        QTest::newRow("no wrap, two long lines")
+            << eleven + U("\r\n") + eleven + U("\r\n末行") << false << QStringList{ten, ten} << U("归\r\n归\r\n末行");
         QStringList many;
         for (int i = 1; i <= 10000; ++i)
             many << U("第%1行").arg(i);
-        QTest::newRow("memo of 10,000 lines") << many.join(U("\r\n")) << true << many.mid(0, 2)
-                                            << many.mid(2).join(U("\r\n"));
+        QTest::newRow("memo of 10,000 lines")
+            << many.join(U("\r\n")) << true << many.mid(0, 2) << many.mid(2).join(U("\r\n"));
     }
     void fitAtTheEdges()
     {
@@ -225,7 +232,8 @@ private Q_SLOTS:
         QVERIFY(e->clipped);
         QVERIFY(!e->wordWrap);
         // However long the line, what is laid out is what the box's width can show.
-        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("edit102")))->SetText(QString(400000, QLatin1Char('A')));
+        static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("edit102")))
+            ->SetText(QString(400000, QLatin1Char('A')));
         report.PrepareReport();
         e = item(report.PreparedPages()[0], QStringLiteral("edit102"));
         QCOMPARE(e->lines.size(), 1);
@@ -256,7 +264,8 @@ private Q_SLOTS:
         report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
                                            "memo name=label rect=100,100,%1,40 Font.Name=\"%2\" Font.Size=9 "
                                            "WordWrap=0 text=\"\"\n")
-                                .arg(width).arg(face));
+                                .arg(width)
+                                .arg(face));
         static_cast<TfrMemoView *>(report.FindObject(QStringLiteral("label")))
             ->SetText(QStringLiteral("年") + QString(spaces, QLatin1Char(' ')) + QStringLiteral("月"));
         report.PrepareReport();

@@ -22,14 +22,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found");  // text of the object found, "-" for none
-        QTest::newRow("exact") << "Edit101" << "first";
-        QTest::newRow("lower") << "edit101" << "first";
-        QTest::newRow("upper") << "EDIT101" << "first";
-        QTest::newRow("later page") << "verifycode1" << "code";
-        QTest::newRow("line") << "LINE1" << "";
-        QTest::newRow("missing") << "Edit999" << "-";
-        QTest::newRow("prefix only") << "Edit10" << "-";
-        QTest::newRow("empty") << "" << "-";
+        QTest::newRow("exact") << "Edit101"
+                               << "first";
+        QTest::newRow("lower") << "edit101"
+                               << "first";
+        QTest::newRow("upper") << "EDIT101"
+                               << "first";
+        QTest::newRow("later page") << "verifycode1"
+                                    << "code";
+        QTest::newRow("line") << "LINE1"
+                              << "";
+        QTest::newRow("missing") << "Edit999"
+                                 << "-";
+        QTest::newRow("prefix only") << "Edit10"
+                                     << "-";
+        QTest::newRow("empty") << ""
+                               << "-";
     }
     void findObject()
     {
@@ -178,16 +186,17 @@ private Q_SLOTS:
     void readTemplate()
     {
         TfrReport report;
-        report.LoadFromText(QStringLiteral(
-            "# comment\n"
-            "report printer=\"\\\\\\\\server\\\\HP\"\n"
-            "\n"
-            "page name=\"\" paper=9 size=2100,2970 orientation=portrait margins=90,79,54,54\n"
-            "memo name=Memo1 rect=233,22,305,33 Font.Name=\"宋体\" Font.Size=20 Font.Bold=1 Alignment=centre,middle WordWrap=0 text=\"进 口\\n\\\"单\\\"\"\r\n"
-            "line name=Line1 rect=45,-145,682,0 LineWidth=1.5\n"
-            "page name=\"Page1\" size=2970,2100 orientation=landscape\n"
-            "band name=Band1 rect=90,79,0,100 BandType=5 DataSet=1 Breaked=1 Stretched=1\n"
-            "memo name=edit1 rect=91,80,60,90 bandalign=4 TEXTONLY=1 stretched=1\n"));
+        report.LoadFromText(
+            QStringLiteral("# comment\n"
+                           "report printer=\"\\\\\\\\server\\\\HP\"\n"
+                           "\n"
+                           "page name=\"\" paper=9 size=2100,2970 orientation=portrait margins=90,79,54,54\n"
+                           "memo name=Memo1 rect=233,22,305,33 Font.Name=\"宋体\" Font.Size=20 Font.Bold=1 "
+                           "Alignment=centre,middle WordWrap=0 text=\"进 口\\n\\\"单\\\"\"\r\n"
+                           "line name=Line1 rect=45,-145,682,0 LineWidth=1.5\n"
+                           "page name=\"Page1\" size=2970,2100 orientation=landscape\n"
+                           "band name=Band1 rect=90,79,0,100 BandType=5 DataSet=1 Breaked=1 Stretched=1\n"
+                           "memo name=edit1 rect=91,80,60,90 bandalign=4 TEXTONLY=1 stretched=1\n"));
         QCOMPARE(report.PrinterName, QStringLiteral("\\\\server\\HP"));
         QCOMPARE(report.Pages().Count(), 2);
         const TfrPage *p1 = report.Pages()[0];
@@ -230,19 +239,19 @@ private Q_SLOTS:
     void defaults()
     {
         TfrReport report;
-        report.LoadFromText(QStringLiteral(
-            "defaults Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle LineWidth=1\n"
-            "page name=\"\"\n"
-            "memo name=a\n"
-            "memo name=b Font.Size=12 Alignment=right\n"
-            "line name=l1\n"
-            "page name=\"Page1\"\n"
-            "defaults Font.Name=\"仿宋_GB2312\" WordWrap=0\n"
-            "memo name=c\n"
-            "line name=l2 LineWidth=2\n"
-            "page name=\"Page2\"\n"
-            "memo name=d\n"));
-        auto memo = [&](const char *name) { return dynamic_cast<TfrMemoView *>(report.FindObject(QLatin1String(name))); };
+        report.LoadFromText(QStringLiteral("defaults Font.Name=\"宋体\" Font.Size=9 Alignment=left,middle LineWidth=1\n"
+                                           "page name=\"\"\n"
+                                           "memo name=a\n"
+                                           "memo name=b Font.Size=12 Alignment=right\n"
+                                           "line name=l1\n"
+                                           "page name=\"Page1\"\n"
+                                           "defaults Font.Name=\"仿宋_GB2312\" WordWrap=0\n"
+                                           "memo name=c\n"
+                                           "line name=l2 LineWidth=2\n"
+                                           "page name=\"Page2\"\n"
+                                           "memo name=d\n"));
+        auto memo
+            = [&](const char *name) { return dynamic_cast<TfrMemoView *>(report.FindObject(QLatin1String(name))); };
         QCOMPARE(memo("a")->FontName, QStringLiteral("宋体"));
         QCOMPARE(memo("a")->FontSize, 9.0);
         QCOMPARE(memo("a")->Alignment, frtaLeft + frtaMiddle);

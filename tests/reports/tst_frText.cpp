@@ -87,8 +87,8 @@ InkFaults inkOf(const TfrPreparedPage &page, const TfrPreparedItem &item)
     constexpr double margin = 8;  // units around the box
     const double perUnit = dpi / frUnitsPerInch;
     const QRectF &r = item.rect;
-    QImage image(int(std::ceil((r.width() + 2 * margin) * perUnit)), int(std::ceil((r.height() + 2 * margin) * perUnit)),
-                 QImage::Format_RGB32);
+    QImage image(int(std::ceil((r.width() + 2 * margin) * perUnit)),
+                 int(std::ceil((r.height() + 2 * margin) * perUnit)), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -128,10 +128,7 @@ class TestFrText : public QObject {
     QTemporaryDir dir;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     // In the GB2312 faces every ASCII character is half an em wide and every Chinese character one
     // em: a run of ten digits at 9 points spans five ems in the PDF, whatever face stands in, and
@@ -170,8 +167,7 @@ private Q_SLOTS:
         QCOMPARE(words.first().text, text);
         const double em = 9.0;  // points
         const double width = words.first().xMax - words.first().xMin;
-        QVERIFY2(qAbs(width - ems * em) <= 0.02 * em,
-                 qPrintable(U("%1 pt, expected %2 pt").arg(width).arg(ems * em)));
+        QVERIFY2(qAbs(width - ems * em) <= 0.02 * em, qPrintable(U("%1 pt, expected %2 pt").arg(width).arg(ems * em)));
     }
 
     // The enterprise code box of the clinical trial plan (page 2, 61 units at 9 points) holds a
@@ -241,7 +237,8 @@ private Q_SLOTS:
                 if (ink.right)
                     where << U("at the right edge");
                 if (!where.isEmpty())
-                    faults << U("%1 (%2 lines): %3").arg(item.objectName).arg(item.lines.size()).arg(where.join(U(", ")));
+                    faults
+                        << U("%1 (%2 lines): %3").arg(item.objectName).arg(item.lines.size()).arg(where.join(U(", ")));
             }
         QVERIFY(checked > 20);
         // A box too small for one line of its face prints nothing; every other box prints.
@@ -286,15 +283,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("alignment");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("leftGap");   // at least, units; 0: not checked beyond the unit
+        QTest::addColumn<double>("leftGap");  // at least, units; 0: not checked beyond the unit
         QTest::addColumn<double>("rightGap");
         for (const char *alignment : {"left,middle", "right,middle", "centre,middle", "right,bottom"}) {
             const QString a = U(alignment);
             QTest::addRow("%s, full", alignment) << a << U("药品注册标准GB15810") << 0.0 << 0.0;
             QTest::addRow("%s, overfull", alignment) << a << U("药品注册标准GB15810-2019药品") << 0.0 << 0.0;
-            QTest::addRow("%s, short", alignment) << a << U("1JM")
-                                                  << (a.startsWith(U("left")) ? 2.0 : 0.0)
-                                                  << (a.startsWith(U("right")) ? 2.0 : 0.0);
+            QTest::addRow("%s, short", alignment)
+                << a << U("1JM") << (a.startsWith(U("left")) ? 2.0 : 0.0) << (a.startsWith(U("right")) ? 2.0 : 0.0);
         }
     }
     void alignedTextsKeepTheGap()
@@ -343,10 +339,12 @@ private Q_SLOTS:
                                                "未打印出：“第3行 第4行 第5行”");
         QTest::newRow("memo, wrapped") << U("edit9") << QString(30, QChar(0x836F)) << U("变更内容")
                                        << U("第1页“变更内容”（edit9）：填写内容超出栏位，只打印出2行（共4行）；"
-                                            "未打印出：“%1”").arg(QString(14, QChar(0x836F)));
+                                            "未打印出：“%1”")
+                                              .arg(QString(14, QChar(0x836F)));
         QTest::newRow("memo, very long") << U("edit9") << many.join(U("\r\n")) << U("变更内容")
                                          << U("第1页“变更内容”（edit9）：填写内容超出栏位，只打印出2行（共199行以上）；"
-                                              "未打印出：“第3行 第4行 第5行 第6行 第7行 第8行 第9行 第10行 第11行 第12行 第13行 第14行 第15行 第1…”");
+                                              "未打印出：“第3行 第4行 第5行 第6行 第7行 第8行 第9行 第10行 第11行 "
+                                              "第12行 第13行 第14行 第15行 第1…”");
     }
     void clippedReport()
     {

@@ -49,8 +49,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<int>>("pages");
-        QTest::newRow("PgDn, PgDn, PgUp") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}
-                                          << QList<int>{2, 2, 1};
+        QTest::newRow("PgDn, PgDn, PgUp")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp} << QList<int>{2, 2, 1};
         QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << QList<int>{2, 1};
         QTest::newRow("PgUp on the first") << QList<int>{Qt::Key_PageUp} << QList<int>{1};
     }
@@ -117,7 +117,8 @@ private Q_SLOTS:
             parts << QApplication::focusWidget();
             for (QWidget *w : parts)
                 if (!w || SpokenName(w).trimmed().isEmpty())
-                    unnamed << (w ? w->objectName() + QLatin1String(" ") + w->metaObject()->className() : QStringLiteral("missing"));
+                    unnamed << (w ? w->objectName() + QLatin1String(" ") + w->metaObject()->className()
+                                  : QStringLiteral("missing"));
             preview->reject();
         });
         report.ShowReport();

@@ -99,7 +99,8 @@ private Q_SLOTS:
             QSKIP("pdftotext is not installed");
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages.at(0) != pages.at(1));
-        const QStringList got = PrintThroughPrinter(report, dir.filePath(QStringLiteral("printed.pdf")), from, to, copies, collate);
+        const QStringList got
+            = PrintThroughPrinter(report, dir.filePath(QStringLiteral("printed.pdf")), from, to, copies, collate);
         QStringList expected;
         for (int page : printed)
             expected << pages.at(page - 1);

@@ -98,14 +98,14 @@ inline const QString kDiscardQuestion = QStringLiteral("你要退出现在编写
 inline QString BackupMessage(const QString &file, const QString &code)
 {
     return U("已成功保存为备份文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
+           + U("\r\n\r\n提示:此处只是生成不同版本的备份文件.只有打印时同时生成正式的报送文件!");
 }
 
 // After "打印保存": the submission file written and its code.
 inline QString SubmissionMessage(const QString &file, const QString &code)
 {
     return U("已成功生成报盘文件:") + file + U("\r\n\r\n数据核对码为：") + code
-        + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
+           + U("\r\n\r\n请在打印后将此文件拷贝到磁盘报送药监局!\r\n\r\n电子文件拷贝到磁盘后将加密不能从磁盘直接打开");
 }
 
 // ---- Typing ----
@@ -156,8 +156,8 @@ inline bool SameLine(const QRect &a, const QRect &b)
 inline bool IsInputControl(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
+           || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
+           || qobject_cast<const QComboBox *>(w) || qobject_cast<const TDateTimePicker *>(w);
 }
 
 // Inner parts of composite controls (a picker's date edit and tick box, an editable combo box's
@@ -233,9 +233,8 @@ inline QStringList DataFilesWritten()
 
 // A small data file of the given config-type whose code field holds code; the product name
 // control of the kind (if any) is bound as well.
-inline QString WriteDataFile(const QTemporaryDir &dir, const QString &fileName,
-                             const QString &configType, const QString &code,
-                             const QString &productEdit = QString(),
+inline QString WriteDataFile(const QTemporaryDir &dir, const QString &fileName, const QString &configType,
+                             const QString &code, const QString &productEdit = QString(),
                              const QString &productName = QString())
 {
     QString data = QStringLiteral("<entry type=\"Edit\" name=\"VerifyCode\" Field=\"VerifyCode\"/>");

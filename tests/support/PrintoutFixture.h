@@ -43,7 +43,7 @@ inline const TfrPreparedItem *StaticText(const TfrPreparedPage &page, const QStr
 inline bool OnOneLine(const QRectF &a, const QRectF &b)
 {
     return a.top() <= b.center().y() && b.center().y() <= a.bottom() && b.top() <= a.center().y()
-        && a.center().y() <= b.bottom();
+           && a.center().y() <= b.bottom();
 }
 
 // The text items of a page on the line of `of` and left of it, the nearest first.

@@ -27,8 +27,7 @@ bool TScriptedPrompter::Question(const QString &text)
     return QuestionAnswers.dequeue();
 }
 
-QString TScriptedPrompter::OpenFile(const QString &presetName, const QString &filter,
-                                    const QString &initialDir)
+QString TScriptedPrompter::OpenFile(const QString &presetName, const QString &filter, const QString &initialDir)
 {
     OpenPresets << presetName;
     OpenFilters << filter;

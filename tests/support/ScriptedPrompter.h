@@ -16,8 +16,7 @@ public:
 
     void Message(const QString &text) override;
     bool Question(const QString &text) override;
-    QString OpenFile(const QString &presetName, const QString &filter,
-                     const QString &initialDir) override;
+    QString OpenFile(const QString &presetName, const QString &filter, const QString &initialDir) override;
 
     // Answers, consumed in order.
     void AnswerQuestion(bool ok) { QuestionAnswers.enqueue(ok); }
@@ -25,15 +24,14 @@ public:
 
     void Clear();
 
-    QStringList Messages;   // texts of plain message boxes, in order
+    QStringList Messages;  // texts of plain message boxes, in order
     QStringList Questions;  // texts of questions, in order
-    QStringList OpenPresets;       // preset file names of the open dialogs shown
-    QStringList OpenFilters;       // their filters
-    QStringList OpenDirs;          // their initial folders
-    QStringList Log;        // everything in order: "message: ...", "question: ...", "open: ..."
-    QStringList Unexpected; // prompts that found no scripted answer
+    QStringList OpenPresets;  // preset file names of the open dialogs shown
+    QStringList OpenFilters;  // their filters
+    QStringList OpenDirs;  // their initial folders
+    QStringList Log;  // everything in order: "message: ...", "question: ...", "open: ..."
+    QStringList Unexpected;  // prompts that found no scripted answer
 
     QQueue<bool> QuestionAnswers;
     QQueue<QString> OpenAnswers;
-
 };

@@ -41,10 +41,15 @@ QStringList stateOf(const QWidget *window)
             QStringList items;
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
-            value = items.join(QLatin1Char('|')) + QStringLiteral(" @%1 ").arg(combo->currentIndex()) + combo->currentText();
+            value = items.join(QLatin1Char('|')) + QStringLiteral(" @%1 ").arg(combo->currentIndex())
+                    + combo->currentText();
         } else if (auto *picker = qobject_cast<const TDateTimePicker *>(w))
-            value = QStringLiteral("%1 %2 %3").arg(picker->ShowCheckbox()).arg(picker->TickBox()->isChecked()).arg(picker->Date().toString(Qt::ISODate));
-        lines << QStringLiteral("%1 %2 %3 %4").arg(w->objectName(), QLatin1String(w->metaObject()->className()))
+            value = QStringLiteral("%1 %2 %3")
+                        .arg(picker->ShowCheckbox())
+                        .arg(picker->TickBox()->isChecked())
+                        .arg(picker->Date().toString(Qt::ISODate));
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(w->objectName(), QLatin1String(w->metaObject()->className()))
                      .arg(w->isEnabled())
                      .arg(value);
     }

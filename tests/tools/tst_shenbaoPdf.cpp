@@ -107,7 +107,8 @@ private Q_SLOTS:
         QVERIFY(r.out.isEmpty());
         QCOMPARE(pdfPages(out), 2);
         // No temporary file is left beside the output.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("注册_1A2B3C4D.pdf")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("注册_1A2B3C4D.pdf")});
         const QString page1 = pdfText(out, 1);
         if (page1.isEmpty())
             QSKIP("pdftotext is not installed");
@@ -183,11 +184,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("spelling");  // how the output names the file
         QTest::addColumn<QString>("expected");
-        QTest::newRow("same path") << "same" << "就是输入文件";
-        QTest::newRow("through ./") << "dot" << "就是输入文件";
-        QTest::newRow("symbolic link") << "symlink" << "就是输入文件";
-        QTest::newRow("hard link") << "hardlink" << "就是输入文件";
-        QTest::newRow("another data file") << "other" << "已经存在，而且不是PDF文件";
+        QTest::newRow("same path") << "same"
+                                   << "就是输入文件";
+        QTest::newRow("through ./") << "dot"
+                                    << "就是输入文件";
+        QTest::newRow("symbolic link") << "symlink"
+                                       << "就是输入文件";
+        QTest::newRow("hard link") << "hardlink"
+                                   << "就是输入文件";
+        QTest::newRow("another data file") << "other"
+                                           << "已经存在，而且不是PDF文件";
     }
     void outputThatWouldDestroyAFile()
     {
@@ -228,7 +234,8 @@ private Q_SLOTS:
             QVERIFY(o.open(QIODevice::ReadOnly));
             QCOMPARE(o.readAll(), before);
         }
-        QCOMPARE(QDir(work.path()).entryList({QStringLiteral(".shenbao-*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral(".shenbao-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // The PDF is a newly created file as far as its permissions go: the umask decides them.
@@ -302,7 +309,8 @@ private Q_SLOTS:
         QCOMPARE(r.status, strict ? 3 : 0);
         QCOMPARE(pdfPages(out), 2);
         QCOMPARE(r.errLines.size(), 3);
-        const QStringList labels{QStringLiteral("药材名称中文"), QStringLiteral("检验标准"), QStringLiteral("存货地点")};
+        const QStringList labels{QStringLiteral("药材名称中文"), QStringLiteral("检验标准"),
+                                 QStringLiteral("存货地点")};
         const QStringList names{QStringLiteral("edit101"), QStringLiteral("edit108"), QStringLiteral("edit119")};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(r.errLines.at(i).section(QStringLiteral("：填写内容超出栏位，"), 0, 0),
@@ -310,14 +318,16 @@ private Q_SLOTS:
         // A memo says how many of its lines printed.
         QVERIFY2(r.errLines.at(0).contains(QStringLiteral("：填写内容超出栏位，只打印出2行（共4行）；")),
                  qPrintable(r.errLines.at(0)));
-        QVERIFY2(r.errLines.at(0).endsWith(QStringLiteral("未打印出：“份，以及供货商出具的质量保证书和运输过程温湿度记录表）”")),
+        QVERIFY2(r.errLines.at(0).endsWith(
+                     QStringLiteral("未打印出：“份，以及供货商出具的质量保证书和运输过程温湿度记录表）”")),
                  qPrintable(r.errLines.at(0)));
 
         const QString page1 = pdfText(out, 1);
         if (page1.isEmpty())
             QSKIP("pdftotext is not installed");
         // What prints is found; what is lost is not, not even in the text layer.
-        QVERIFY(page1.contains(QStringLiteral("当归（全当归，经产地加工切制的干燥根，含归头归身归尾，另附产地证明及检验报告书各一")));
+        QVERIFY(page1.contains(
+            QStringLiteral("当归（全当归，经产地加工切制的干燥根，含归头归身归尾，另附产地证明及检验报告书各一")));
         QVERIFY(!page1.contains(QStringLiteral("保证书")));
         QVERIFY(page1.contains(QStringLiteral("中国药典2020年版一部及其增补本，并参照进口药材标准和")));
         QVERIFY(!page1.contains(QStringLiteral("企业内控")));
@@ -342,7 +352,8 @@ private Q_SLOTS:
                                       QStringLiteral("未能导出：") + data("no such file.qx")}));
         // The reason comes first, on a line of its own that names the file.
         const QStringList why = r.errLines.filter(QStringLiteral("malformed.qx："));
-        QVERIFY2(why.size() == 1 && why.first().contains(QStringLiteral("XML")), qPrintable(r.errLines.join(QLatin1Char('\n'))));
+        QVERIFY2(why.size() == 1 && why.first().contains(QStringLiteral("XML")),
+                 qPrintable(r.errLines.join(QLatin1Char('\n'))));
         // Without a terminal there are no progress lines.
         QVERIFY(r.errLines.filter(QRegularExpression(QStringLiteral("^\\d+/4 "))).isEmpty());
     }
@@ -372,7 +383,8 @@ private Q_SLOTS:
         QCOMPARE(r.status, 1);
         const QStringList reasons = r.errLines.filter(QStringLiteral("：文件超出了系统允许的大小。"));
         QCOMPARE(reasons.size(), batch ? 2 : 1);
-        QVERIFY2(reasons.first().contains(QStringLiteral("无法写入文件\"%1\"").arg(outputs.first())), qPrintable(reasons.first()));
+        QVERIFY2(reasons.first().contains(QStringLiteral("无法写入文件\"%1\"").arg(outputs.first())),
+                 qPrintable(reasons.first()));
         for (int i = 0; i < (batch ? 2 : 1); ++i) {
             QFile f(outputs.at(i));
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -387,13 +399,13 @@ private Q_SLOTS:
     void batchAllGood()
     {
         QTemporaryDir out;
-        const Run r = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("new folder")), data("YPZCSQ_filled.qx"),
-                               data("change_form.qx")});
+        const Run r = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("new folder")),
+                               data("YPZCSQ_filled.qx"), data("change_form.qx")});
         QCOMPARE(r.status, 0);
         QCOMPARE(QDir(out.filePath(QStringLiteral("new folder"))).entryList(QDir::Files).size(), 2);
         // With --strict a clipped field in any file gives 3, and every file is still written.
-        const Run strict = runTool({QStringLiteral("--strict"), QStringLiteral("-o"), out.path(), data("YPZCSQ_clipped.qx"),
-                                    data("YPZCSQ_filled.qx")});
+        const Run strict = runTool({QStringLiteral("--strict"), QStringLiteral("-o"), out.path(),
+                                    data("YPZCSQ_clipped.qx"), data("YPZCSQ_filled.qx")});
         QCOMPARE(strict.status, 3);
         QCOMPARE(strict.errLines.size(), 3);
         QVERIFY(strict.errLines.first().startsWith(QStringLiteral("YPZCSQ_clipped.qx：第1页")));
@@ -410,16 +422,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("status");
         QTest::newRow("failures in the middle")
-            << QStringList() << QStringList{data("YPZCSQ_filled.qx"), data("malformed.qx"), data("YPZCSQ_clipped.qx"),
-                                            data("no such file.qx"), data("change_form.qx"), data("unknown_kind.qx")}
+            << QStringList() << QStringList{data("YPZCSQ_filled.qx"), data("malformed.qx"),   data("YPZCSQ_clipped.qx"),
+                                            data("no such file.qx"),  data("change_form.qx"), data("unknown_kind.qx")}
             << 1;
         QTest::newRow("two files of one name")
-            << QStringList() << QStringList{data("malformed.qx"), data("change_form.qx"), QStringLiteral(SHENBAO_TEST_DATA "/../reports/data/YPZCSQ_filled.qx"),
-                                            data("YPZCSQ_filled.qx")}
+            << QStringList()
+            << QStringList{data("malformed.qx"), data("change_form.qx"),
+                           QStringLiteral(SHENBAO_TEST_DATA "/../reports/data/YPZCSQ_filled.qx"),
+                           data("YPZCSQ_filled.qx")}
             << 1;
         QTest::newRow("strict") << QStringList{QStringLiteral("--strict")}
-                                << QStringList{data("YPZCSQ_filled.qx"), data("YPZCSQ_clipped.qx"), data("change_form.qx")} << 3;
-        QTest::newRow("all good") << QStringList() << QStringList{data("change_form.qx"), data("YPZCSQ_filled.qx")} << 0;
+                                << QStringList{data("YPZCSQ_filled.qx"), data("YPZCSQ_clipped.qx"),
+                                               data("change_form.qx")}
+                                << 3;
+        QTest::newRow("all good") << QStringList() << QStringList{data("change_form.qx"), data("YPZCSQ_filled.qx")}
+                                  << 0;
     }
     void parallelBatchMatchesOneProcess()
     {
@@ -427,8 +444,12 @@ private Q_SLOTS:
         QFETCH(QStringList, inputs);
         QFETCH(int, status);
         QTemporaryDir one, two;
-        const Run serial = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"), one.path()} + inputs);
-        const Run parallel = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"), two.path()} + inputs);
+        const Run serial
+            = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"), one.path()}
+                      + inputs);
+        const Run parallel
+            = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"), two.path()}
+                      + inputs);
         QCOMPARE(serial.status, status);
         QCOMPARE(parallel.status, status);
         QStringList lines = parallel.errLines;
@@ -450,12 +471,12 @@ private Q_SLOTS:
     // date, a check box, a combo box and a memo.
     void noValueReachesTheNextFile_data()
     {
-        QTest::addColumn<QString>("base");     // the first file, or the blank form it is made from
+        QTest::addColumn<QString>("base");  // the first file, or the blank form it is made from
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("value");    // the value the first file gets; empty: the base's
+        QTest::addColumn<QString>("value");  // the value the first file gets; empty: the base's
         QTest::addColumn<QString>("printed");  // what the first file prints of it
-        QTest::addColumn<QString>("next");     // the next file's field: "empty", "absent", "unbound" or "unlisted"
-        QTest::addColumn<QString>("clear");    // a field empty in both files, or nothing
+        QTest::addColumn<QString>("next");  // the next file's field: "empty", "absent", "unbound" or "unlisted"
+        QTest::addColumn<QString>("clear");  // a field empty in both files, or nothing
         QTest::addColumn<int>("jobs");
         const QString filled = data("YPZCSQ_filled.qx");
         const QString blank = QStringLiteral(SHENBAO_BIN_DIR "/sys/APPF3SQ.xml");
@@ -464,23 +485,79 @@ private Q_SLOTS:
             const auto row = [jobs](const char *name) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1, -j %2").arg(QLatin1String(name)).arg(jobs)));
             };
-            *row("line, empty") << filled << "HerbNameChinese" << "" << "当归" << "empty" << "" << jobs;
-            *row("line, absent") << filled << "HerbNameChinese" << "" << "当归" << "absent" << "" << jobs;
-            *row("approval number, empty") << filled << "ApprovalNo" << "" << "[2026]进字第0042号" << "empty" << "" << jobs;
-            *row("line, not listed") << filled << "HerbNameChinese" << "" << "当归" << "unlisted" << "" << jobs;
-            *row("storage, absent") << filled << "StorageLocation" << "" << "外高桥保税区" << "absent" << "" << jobs;
-            *row("Latin, empty") << filled << "Exporter" << "" << "KoreaHerbalTrading" << "empty" << "" << jobs;
-            *row("date, empty") << filled << "ShippingDate" << "" << "2026/3/5" << "empty" << "" << jobs;
-            *row("date, absent") << filled << "ShippingDate" << "" << "2026/3/5" << "absent" << "" << jobs;
-            *row("date, not listed") << filled << "ShippingDate" << "" << "2026/3/5" << "unlisted" << "" << jobs;
+            *row("line, empty") << filled << "HerbNameChinese"
+                                << ""
+                                << "当归"
+                                << "empty"
+                                << "" << jobs;
+            *row("line, absent") << filled << "HerbNameChinese"
+                                 << ""
+                                 << "当归"
+                                 << "absent"
+                                 << "" << jobs;
+            *row("approval number, empty") << filled << "ApprovalNo"
+                                           << ""
+                                           << "[2026]进字第0042号"
+                                           << "empty"
+                                           << "" << jobs;
+            *row("line, not listed") << filled << "HerbNameChinese"
+                                     << ""
+                                     << "当归"
+                                     << "unlisted"
+                                     << "" << jobs;
+            *row("storage, absent") << filled << "StorageLocation"
+                                    << ""
+                                    << "外高桥保税区"
+                                    << "absent"
+                                    << "" << jobs;
+            *row("Latin, empty") << filled << "Exporter"
+                                 << ""
+                                 << "KoreaHerbalTrading"
+                                 << "empty"
+                                 << "" << jobs;
+            *row("date, empty") << filled << "ShippingDate"
+                                << ""
+                                << "2026/3/5"
+                                << "empty"
+                                << "" << jobs;
+            *row("date, absent") << filled << "ShippingDate"
+                                 << ""
+                                 << "2026/3/5"
+                                 << "absent"
+                                 << "" << jobs;
+            *row("date, not listed") << filled << "ShippingDate"
+                                     << ""
+                                     << "2026/3/5"
+                                     << "unlisted"
+                                     << "" << jobs;
             // The box prints what its control shows: a control bound to no field keeps what the
             // window was built with.
-            *row("check box, empty") << filled << "OneTimeApproval" << "" << "■" << "empty" << "Attachments" << jobs;
-            *row("check box, unbound") << filled << "OneTimeApproval" << "" << "■" << "unbound" << "Attachments" << jobs;
-            *row("combo box, empty") << blank << "ProductClass" << "第三类" << "第三类" << "empty" << "" << jobs;
-            *row("combo box, unbound") << blank << "ProductClass" << "第三类" << "第三类" << "unbound" << "" << jobs;
-            *row("memo, empty") << blank << "ApplicationReport" << memo << "本产品免予检测的理由" << "empty" << "" << jobs;
-            *row("memo, unbound") << blank << "ApplicationReport" << memo << "本产品免予检测的理由" << "unbound" << "" << jobs;
+            *row("check box, empty") << filled << "OneTimeApproval"
+                                     << ""
+                                     << "■"
+                                     << "empty"
+                                     << "Attachments" << jobs;
+            *row("check box, unbound") << filled << "OneTimeApproval"
+                                       << ""
+                                       << "■"
+                                       << "unbound"
+                                       << "Attachments" << jobs;
+            *row("combo box, empty") << blank << "ProductClass"
+                                     << "第三类"
+                                     << "第三类"
+                                     << "empty"
+                                     << "" << jobs;
+            *row("combo box, unbound") << blank << "ProductClass"
+                                       << "第三类"
+                                       << "第三类"
+                                       << "unbound"
+                                       << "" << jobs;
+            *row("memo, empty") << blank << "ApplicationReport" << memo << "本产品免予检测的理由"
+                                << "empty"
+                                << "" << jobs;
+            *row("memo, unbound") << blank << "ApplicationReport" << memo << "本产品免予检测的理由"
+                                  << "unbound"
+                                  << "" << jobs;
         }
     }
     void noValueReachesTheNextFile()
@@ -532,7 +609,8 @@ private Q_SLOTS:
             if (jobs == 1 && inputs.size() == 2)
                 break;
         }
-        const Run r = runTool(QStringList{QStringLiteral("-j"), QString::number(jobs), QStringLiteral("-o"), out.path()} + inputs);
+        const Run r = runTool(QStringList{QStringLiteral("-j"), QString::number(jobs), QStringLiteral("-o"), out.path()}
+                              + inputs);
         QCOMPARE(r.status, 0);
         QVERIFY2(r.errLines.isEmpty(), qPrintable(r.errLines.join(QLatin1Char('\n'))));
         for (int i = 0; i < inputs.size(); ++i) {
@@ -560,9 +638,13 @@ private Q_SLOTS:
     {
         QFETCH(int, jobs);
         QTemporaryDir work, out;
-        const QStringList sources{data("YPZCSQ_clipped.qx"), data("change_form.qx"), data("malformed.qx"),
-                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPF3SQ.xml"), data("YPZCSQ_filled.qx"),
-                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPFLC.xml"), QStringLiteral(SHENBAO_BIN_DIR "/sys/APPFZCSQ.xml"),
+        const QStringList sources{data("YPZCSQ_clipped.qx"),
+                                  data("change_form.qx"),
+                                  data("malformed.qx"),
+                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPF3SQ.xml"),
+                                  data("YPZCSQ_filled.qx"),
+                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPFLC.xml"),
+                                  QStringLiteral(SHENBAO_BIN_DIR "/sys/APPFZCSQ.xml"),
                                   data("change_form.qx")};
         QStringList inputs;
         for (const QString &source : sources) {
@@ -581,7 +663,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(broken);
         f.close();
-        const Run batch = runTool(QStringList{QStringLiteral("-j"), QString::number(jobs), QStringLiteral("-o"), out.path()} + inputs);
+        const Run batch = runTool(
+            QStringList{QStringLiteral("-j"), QString::number(jobs), QStringLiteral("-o"), out.path()} + inputs);
         QCOMPARE(batch.status, 1);
         QStringList alone;
         for (const QString &input : std::as_const(inputs)) {
@@ -607,12 +690,16 @@ private Q_SLOTS:
         QFile plain(out.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        const Run r = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("plain/sub")), data("YPZCSQ_filled.qx")});
+        const Run r
+            = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("plain/sub")), data("YPZCSQ_filled.qx")});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.errLines, QStringList{QStringLiteral("无法建立文件夹\"%1\"。").arg(out.filePath(QStringLiteral("plain/sub")))});
-        const Run file = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("plain")), data("YPZCSQ_filled.qx")});
+        QCOMPARE(r.errLines,
+                 QStringList{QStringLiteral("无法建立文件夹\"%1\"。").arg(out.filePath(QStringLiteral("plain/sub")))});
+        const Run file
+            = runTool({QStringLiteral("-o"), out.filePath(QStringLiteral("plain")), data("YPZCSQ_filled.qx")});
         QCOMPARE(file.status, 1);
-        QCOMPARE(file.errLines, QStringList{QStringLiteral("\"%1\"不是文件夹。").arg(out.filePath(QStringLiteral("plain")))});
+        QCOMPARE(file.errLines,
+                 QStringList{QStringLiteral("\"%1\"不是文件夹。").arg(out.filePath(QStringLiteral("plain")))});
     }
 
     void wrongArguments_data()
@@ -621,19 +708,19 @@ private Q_SLOTS:
         QTest::newRow("one file") << QStringList{data("YPZCSQ_filled.qx")};
         QTest::newRow("proof without output") << QStringList{QStringLiteral("--proof"), QStringLiteral("注册")};
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--draft"), data("YPZCSQ_filled.qx")};
-        QTest::newRow("no count of processes") << QStringList{QStringLiteral("-j"), QStringLiteral("0"), QStringLiteral("-o"),
-                                                              dir.path(), data("YPZCSQ_filled.qx")};
-        QTest::newRow("count not a number") << QStringList{QStringLiteral("-j"), QStringLiteral("two"), QStringLiteral("-o"),
-                                                           dir.path(), data("YPZCSQ_filled.qx")};
+        QTest::newRow("no count of processes") << QStringList{
+            QStringLiteral("-j"), QStringLiteral("0"), QStringLiteral("-o"), dir.path(), data("YPZCSQ_filled.qx")};
+        QTest::newRow("count not a number") << QStringList{QStringLiteral("-j"), QStringLiteral("two"),
+                                                           QStringLiteral("-o"), dir.path(), data("YPZCSQ_filled.qx")};
     }
     void wrongArguments()
     {
         QFETCH(QStringList, args);
         const Run r = runTool(args);
         QCOMPARE(r.status, 2);
-        QCOMPARE(r.errLines, QStringList{QStringLiteral(
-                                 "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 shenbao-pdf [--strict] [-j 进程数] -o 文件夹 FILE.qx... 或 "
-                                 "shenbao-pdf --proof 种类 OUTPUT.pdf")});
+        QCOMPARE(r.errLines, QStringList{QStringLiteral("用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 "
+                                                        "shenbao-pdf [--strict] [-j 进程数] -o 文件夹 FILE.qx... 或 "
+                                                        "shenbao-pdf --proof 种类 OUTPUT.pdf")});
     }
 
     // The proof of a kind's template, named by kind tag, class name or unit: every page, each data

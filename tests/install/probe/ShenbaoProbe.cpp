@@ -122,7 +122,8 @@ private:
         if (forms.isEmpty())
             return false;
         for (QMdiSubWindow *form : forms) {
-            Print(QStringLiteral("form %1 %2").arg(QString::fromLatin1(form->metaObject()->className()), form->windowTitle()));
+            Print(QStringLiteral("form %1 %2")
+                      .arg(QString::fromLatin1(form->metaObject()->className()), form->windowTitle()));
             const auto edits = form->findChildren<QLineEdit *>();
             for (QLineEdit *edit : edits)
                 if (!edit->objectName().isEmpty() && !edit->objectName().startsWith(QLatin1String("qt_")))

@@ -10,8 +10,8 @@
 
 #include <QString>
 
-inline constexpr const TKindExpect *kExpectedKinds[] = {&kExpectYPZCSQ, &kExpectYPZCSQ_JK, &kExpectYPBCSQ,
-                                                        &kExpectYPBCSQ_JK, &kExpectYPZZCSQ, &kExpectYPBCSQ_N};
+inline constexpr const TKindExpect *kExpectedKinds[]
+    = {&kExpectYPZCSQ, &kExpectYPZCSQ_JK, &kExpectYPBCSQ, &kExpectYPBCSQ_JK, &kExpectYPZZCSQ, &kExpectYPBCSQ_N};
 
 // The expectations of a window class; a class that is no kind ends the test run.
 inline const TKindExpect &ExpectOf(const QString &className)
@@ -26,10 +26,10 @@ inline const TKindExpect &ExpectOf(const QString &className)
 inline const TKindTable &TableOf(const QString &className)
 {
     using Table = const TKindTable &(*)();
-    static const QList<QPair<const char *, Table>> tables = {
-        {"TFrmYPZCSQ", &KindTableYPZCSQ},       {"TFrmYPZCSQ_JK", &KindTableYPZCSQ_JK},
-        {"TFrmYPBCSQ", &KindTableYPBCSQ},       {"TFrmYPBCSQ_JK", &KindTableYPBCSQ_JK},
-        {"TFrmYPZZCSQ", &KindTableYPZZCSQ},     {"TFrmYPBCSQ_N", &KindTableYPBCSQ_N}};
+    static const QList<QPair<const char *, Table>> tables
+        = {{"TFrmYPZCSQ", &KindTableYPZCSQ},   {"TFrmYPZCSQ_JK", &KindTableYPZCSQ_JK},
+           {"TFrmYPBCSQ", &KindTableYPBCSQ},   {"TFrmYPBCSQ_JK", &KindTableYPBCSQ_JK},
+           {"TFrmYPZZCSQ", &KindTableYPZZCSQ}, {"TFrmYPBCSQ_N", &KindTableYPBCSQ_N}};
     for (const auto &[name, table] : tables)
         if (className == QLatin1String(name))
             return table();

@@ -3,8 +3,15 @@
 
 #include "KindExpect.h"
 
-inline constexpr TKindExpect kExpectYPBCSQ_JK = {"TFrmYPBCSQ_JK", "FrmYPBCSQ_JK", "临床试验豁免", "临床试验豁免申请",
-                                             ".\\sys\\APPFLCHM.xml", "临床试验豁免申请", "临床豁免", 1, "Edit4"};
+inline constexpr TKindExpect kExpectYPBCSQ_JK = {"TFrmYPBCSQ_JK",
+                                                 "FrmYPBCSQ_JK",
+                                                 "临床试验豁免",
+                                                 "临床试验豁免申请",
+                                                 ".\\sys\\APPFLCHM.xml",
+                                                 "临床试验豁免申请",
+                                                 "临床豁免",
+                                                 1,
+                                                 "Edit4"};
 
 // The screen: the comparable-product block indented under its heading, the memos, the materials
 // list with its record column.
@@ -12,8 +19,12 @@ inline TKindScreen KindScreenYPBCSQ_JK()
 {
     using namespace kx;
     TKindScreen s;
-    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1300,
-                {{"GroupBox3", "数据校验", {749, 41}}, {"GroupBox1", "第一页", {749, 806}}}, "GroupBox1"},
+    s.pages = {{"TabSheet1",
+                "第一页",
+                "ScrollBox1",
+                1300,
+                {{"GroupBox3", "数据校验", {749, 41}}, {"GroupBox1", "第一页", {749, 806}}},
+                "GroupBox1"},
                {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox2", "第二页", {749, 749}}}, "GroupBox2"}};
     s.check = {"GroupBox3", {749, 41}, "GroupBox3", 109, true};
 
@@ -32,8 +43,8 @@ inline TKindScreen KindScreenYPBCSQ_JK()
                                   {"@", CentreX, AtLeast, record, Left},
                                   {"@", CentreX, AtMost, record, Right},
                                   {"@label", TextEnd, Less, record, Left}};
-    const QList<TRel> other = {InGroup(Width, Greater, 1 / 4.), InGroup(Width, Less, 1 / 2.),
-                               {"@", Right, Less, record, Left}};
+    const QList<TRel> other
+        = {InGroup(Width, Greater, 1 / 4.), InGroup(Width, Less, 1 / 2.), {"@", Right, Less, record, Left}};
 
     const auto edit = [](const char *label, const char *control, const QList<TRel> &place) {
         return TScreenRow{0, control, TCls::Edit, label, TLabelAt::Left, false, place};
@@ -72,7 +83,8 @@ inline TKindScreen KindScreenYPBCSQ_JK()
     };
 
     const QString report = QStringLiteral("申 请 报 告：（按照医疗器械产品豁免临床试验要求编写申请报告）");
-    const QString reportNote = QStringLiteral("(注意：由于打印原因，此处填写字数不要超过700，超过部分请在第二页中填写。)");
+    const QString reportNote
+        = QStringLiteral("(注意：由于打印原因，此处填写字数不要超过700，超过部分请在第二页中填写。)");
     const QString continued = QStringLiteral("申 请 报 告（续）：");
     const QString continuedNote = QStringLiteral("(注意：由于打印原因，此处填写字数不要超过700。)");
     s.memos = {{"Edit18", 181, {report, reportNote}, {}, "Edit17"}, {"edit19", 181, {continued}, continuedNote}};
@@ -86,11 +98,11 @@ inline TKindScreen KindScreenYPBCSQ_JK()
     // over the materials: the items' heading over the item texts, the record's over the boxes.
     const QString first = QStringLiteral("1.\t医疗器械产品临床试验豁免申请表");
     for (const TRel &rel : Between(materials, "edit19", "edit20") + Between(record, "edit19", "edit20")
-             + OnLineOf(continuedNote, continued) + OnLineOf(record, materials)
-             + QList<TRel>{{continued, Right, Less, continuedNote, Left},
-                           {continuedNote, Bottom, Less, "edit19", Top},
-                           {materials, Left, Near, first, Left, 0, 0, 9},
-                           {materials, Right, Less, record, Left}})
+                               + OnLineOf(continuedNote, continued) + OnLineOf(record, materials)
+                               + QList<TRel>{{continued, Right, Less, continuedNote, Left},
+                                             {continuedNote, Bottom, Less, "edit19", Top},
+                                             {materials, Left, Near, first, Left, 0, 0, 9},
+                                             {materials, Right, Less, record, Left}})
         s.relations.append({1, rel});
     s.looks = {{materials, "仿宋_GB2312", 12}, {record, "仿宋_GB2312", 10.5}};
     return s;
@@ -101,18 +113,25 @@ inline const TKindTable &KindTableYPBCSQ_JK()
     static const TKindTable table = [] {
         TKindTable t;
         t.pages = QStringLiteral("PageControl1");
-        const auto text = [](const QString &control) {
-            return QStringLiteral("内容·") + control + QStringLiteral("（临床豁免）");
-        };
+        const auto text
+            = [](const QString &control) { return QStringLiteral("内容·") + control + QStringLiteral("（临床豁免）"); };
         const QList<QPair<const char *, const char *>> edits = {
-            {"Edit1", "EnterpriseName"},          {"Edit2", "EnterpriseAddress"},
-            {"Edit3", "EnterprisePostcode"},      {"Edit4", "ProductName"},
-            {"Edit5", "ExecutiveStandard"},       {"Edit6", "TrialTestReportNo"},
-            {"Edit7", "SimilarProductName"},      {"Edit8", "SimilarProductModel"},
-            {"Edit9", "SimilarProductManufacturer"}, {"Edit10", "SimilarProductStandard"},
-            {"Edit11", "SimilarProductRegNo"},    {"Edit12", "ContactPerson"},
-            {"Edit13", "ContactAddress"},         {"Edit14", "ContactPostcode"},
-            {"Edit15", "ContactPhone"},           {"Edit16", "ContactFax"},
+            {"Edit1", "EnterpriseName"},
+            {"Edit2", "EnterpriseAddress"},
+            {"Edit3", "EnterprisePostcode"},
+            {"Edit4", "ProductName"},
+            {"Edit5", "ExecutiveStandard"},
+            {"Edit6", "TrialTestReportNo"},
+            {"Edit7", "SimilarProductName"},
+            {"Edit8", "SimilarProductModel"},
+            {"Edit9", "SimilarProductManufacturer"},
+            {"Edit10", "SimilarProductStandard"},
+            {"Edit11", "SimilarProductRegNo"},
+            {"Edit12", "ContactPerson"},
+            {"Edit13", "ContactAddress"},
+            {"Edit14", "ContactPostcode"},
+            {"Edit15", "ContactPhone"},
+            {"Edit16", "ContactFax"},
             {"Edit17", "ContactEmail"},
         };
         for (const auto &[edit, field] : edits)
@@ -121,7 +140,9 @@ inline const TKindTable &KindTableYPBCSQ_JK()
                    {QStringLiteral("edit19"), QStringLiteral("ApplicationReportContinued"), {}}};
         // The submitted materials 1 to 7 (SubmittedMaterials); edit26 is "其他", named in edit27.
         t.boxes = QStringList{"edit20", "edit21", "edit22", "edit23", "edit24", "edit25", "edit26"};
-        t.dependent = {QStringLiteral("edit26"), QStringLiteral("edit27"), QStringLiteral("OtherMaterial"),
+        t.dependent = {QStringLiteral("edit26"),
+                       QStringLiteral("edit27"),
+                       QStringLiteral("OtherMaterial"),
                        QStringLiteral("SubmittedMaterials"),
                        QStringList{"edit20", "edit21", "edit22", "edit23", "edit24", "edit25"},
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6")};
@@ -134,17 +155,23 @@ inline const TKindTable &KindTableYPBCSQ_JK()
         p.pageNames = QStringList{QString(), QStringLiteral("Page4")};
         p.staticTexts[0] = 24;
         p.staticTexts[1] = 26;
-        const QList<QPair<const char *, const char *>> printedMaterials = {
-            {"edit20", "1、医疗器械产品临床试验豁免申请表"}, {"edit21", "2、产品注册标准"},
-            {"edit22", "3、注册标准技术复核报告"},           {"edit23", "4、产品使用说明书（含产品实物照片）"},
-            {"edit24", "5、已上市同类产品的概述"},
-            {"edit25", "6、要求豁免临床试验的医疗器械与上市的器械进行实质性等同对比"},
-            {"edit26", "7、其他："}};
+        const QList<QPair<const char *, const char *>> printedMaterials
+            = {{"edit20", "1、医疗器械产品临床试验豁免申请表"},
+               {"edit21", "2、产品注册标准"},
+               {"edit22", "3、注册标准技术复核报告"},
+               {"edit23", "4、产品使用说明书（含产品实物照片）"},
+               {"edit24", "5、已上市同类产品的概述"},
+               {"edit25", "6、要求豁免临床试验的医疗器械与上市的器械进行实质性等同对比"},
+               {"edit26", "7、其他："}};
         for (const auto &[box, caption] : printedMaterials) {
             const QString name = QString::fromLatin1(box);
-            p.marks.append({name, 1, QString::fromUtf8(caption),
+            p.marks.append({name,
+                            1,
+                            QString::fromUtf8(caption),
                             name == QLatin1String("edit26") ? QStringLiteral("±") : QStringLiteral("+"),
-                            name == QLatin1String("edit26") ? QStringLiteral("edit27") : QString(), {}, true});
+                            name == QLatin1String("edit26") ? QStringLiteral("edit27") : QString(),
+                            {},
+                            true});
         }
         // The heading row has its "+" too.
         p.signs = {{1, QStringLiteral("+"), 7, 14}, {1, QStringLiteral("±"), 1, 0}};
@@ -154,10 +181,13 @@ inline const TKindTable &KindTableYPBCSQ_JK()
                        {"third and sixth", {"edit22", "edit25"}, {}}};
         const QString reportHeading = QStringLiteral("申 请 报 告：（按照医疗器械产品豁免临床试验要求编写申请报告）");
         const QString continuedHeading = QStringLiteral("申 请 报 告（续）:");
-        p.texts = {{0, QStringLiteral("医疗器械产品临床试验豁免申请表"), {}, -11}, {0, reportHeading},
+        p.texts = {{0, QStringLiteral("医疗器械产品临床试验豁免申请表"), {}, -11},
+                   {0, reportHeading},
                    {1, continuedHeading, {}, 0, true}};
         // Typical values, each in the row of its label; the other material with its box ticked.
-        const struct { const char *tag, *edit, *value, *label; } values[] = {
+        const struct {
+            const char *tag, *edit, *value, *label;
+        } values[] = {
             {"enterprise", "Edit1", "上海某某医疗器械科技股份有限公司第一分公司", "企 业 名 称"},
             {"enterprise address", "Edit2", "上海市浦东新区张江高科技园区科苑路 88 号 5 幢", "企 业 地 址"},
             {"postcode", "Edit3", "201203", "邮政编码"},
@@ -182,12 +212,14 @@ inline const TKindTable &KindTableYPBCSQ_JK()
         p.values.append({"other material", "edit27", QStringLiteral("产品型式检验报告及临床文献资料"), 1,
                          QStringLiteral("7、其他："), false, "edit26"});
         p.memos = {{"Edit18", 0, reportHeading}, {"edit19", 1, continuedHeading, true}};
-        const QString reportSentence = QStringLiteral("本产品与已上市同类产品在结构组成、主要材料、性能指标和预期用途上实质性等同。");
+        const QString reportSentence
+            = QStringLiteral("本产品与已上市同类产品在结构组成、主要材料、性能指标和预期用途上实质性等同。");
         p.memoCases = {
             {"700 characters on each page, the limit the notes give",
              {{"Edit18", reportSentence.repeated(20).left(700)}, {"edit19", reportSentence.repeated(20).mid(3, 700)}}},
             {"paragraphs with empty lines",
-             {{"Edit18", QStringLiteral("一、申请理由\n\n") + reportSentence + QStringLiteral("\n二、等同性对比\n") + reportSentence},
+             {{"Edit18", QStringLiteral("一、申请理由\n\n") + reportSentence + QStringLiteral("\n二、等同性对比\n")
+                             + reportSentence},
               {"edit19", QStringLiteral("三、结论 [附表1]\n") + reportSentence}}},
             {"first page only", {{"Edit18", reportSentence}, {"edit19", QString()}}},
         };
@@ -197,8 +229,8 @@ inline const TKindTable &KindTableYPBCSQ_JK()
         // Lines with an empty one between, brackets, a slash and a percent sign.
         const auto lines = [](const char *memo) {
             return QStringLiteral("一、产品概述：") + QString::fromLatin1(memo)
-                + QStringLiteral("\n本产品与已上市同类产品在结构、材料、性能和预期用途上实质性等同；\n\n"
-                                 "二、对比结论 (A/B) [见附件] 100% 一致。");
+                   + QStringLiteral("\n本产品与已上市同类产品在结构、材料、性能和预期用途上实质性等同；\n\n"
+                                    "二、对比结论 (A/B) [见附件] 100% 一致。");
         };
         const QHash<QString, QString> memos = {{"Edit18", lines("Edit18")}, {"edit19", lines("edit19")}};
         const auto materials = [](const QString &value) {
@@ -206,16 +238,30 @@ inline const TKindTable &KindTableYPBCSQ_JK()
         };
         const QString other = text(QStringLiteral("edit27"));
         t.fills = {
-            {"every material", t.boxes, memos, {}, {}, other, materials(QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7"))},
+            {"every material",
+             t.boxes,
+             memos,
+             {},
+             {},
+             other,
+             materials(QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7"))},
             {"no material", {}, memos, {}, {}, other, materials(QString())},
-            {"first, third and other", {"edit20", "edit22", "edit26"}, memos, {}, {}, other,
+            {"first, third and other",
+             {"edit20", "edit22", "edit26"},
+             memos,
+             {},
+             {},
+             other,
              materials(QStringLiteral("1|$$|3|$$|7"))},
             {"sixth only", {"edit25"}, memos, {}, {}, other, materials(QStringLiteral("6"))},
         };
         t.names = {
             {"no product name", {{"Edit1", QStringLiteral("上海某医疗器械有限公司")}}, {}},
-            {"Chinese product name", {{"Edit4", QStringLiteral("一次性使用无菌注射器")}}, QStringLiteral("一次性使用无菌注射器")},
-            {"product with model and spaces", {{"Edit4", QStringLiteral("电子血压计 BP-100")}, {"Edit1", QStringLiteral("某公司")}},
+            {"Chinese product name",
+             {{"Edit4", QStringLiteral("一次性使用无菌注射器")}},
+             QStringLiteral("一次性使用无菌注射器")},
+            {"product with model and spaces",
+             {{"Edit4", QStringLiteral("电子血压计 BP-100")}, {"Edit1", QStringLiteral("某公司")}},
              QStringLiteral("电子血压计 BP-100")},
         };
         return t;

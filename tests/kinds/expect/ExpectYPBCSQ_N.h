@@ -3,8 +3,8 @@
 
 #include "KindExpect.h"
 
-inline constexpr TKindExpect kExpectYPBCSQ_N = {"TFrmYPBCSQ_N", "FrmYPBCSQ_N", "各类报告申请", "其他", ".\\sys\\APPFQTSQ.xml",
-                                            "各类报告", "其他", 2, "Edit1"};
+inline constexpr TKindExpect kExpectYPBCSQ_N
+    = {"TFrmYPBCSQ_N", "FrmYPBCSQ_N", "各类报告申请", "其他", ".\\sys\\APPFQTSQ.xml", "各类报告", "其他", 2, "Edit1"};
 
 // The screen: the application kinds in two columns with their own captions, the memos, the
 // materials list with its record column.
@@ -12,17 +12,22 @@ inline TKindScreen KindScreenYPBCSQ_N()
 {
     using namespace kx;
     TKindScreen s;
-    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1300,
-                {{"GroupBox3", "数据校验", {745, 41}}, {"GroupBox1", "报告申请表", {749, 692}}}, "GroupBox1"},
+    s.pages = {{"TabSheet1",
+                "第一页",
+                "ScrollBox1",
+                1300,
+                {{"GroupBox3", "数据校验", {745, 41}}, {"GroupBox1", "报告申请表", {749, 692}}},
+                "GroupBox1"},
                {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox2", "报告申请表", {749, 749}}}, "GroupBox2"}};
     s.check = {"GroupBox3", {745, 41}, "GroupBox3", 109};
 
     // Places in the 749-pixel group.
     const TRel toRight = InGroup(Right, Greater, 1, -30);
     const QList<TRel> full = {InGroup(Left, Less, 1 / 3.), toRight};
-    const QList<TRel> leftTwoThirds = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Greater, 1 / 2.), InGroup(Right, Less, 3 / 4.)};
-    const QList<TRel> rightFifth = {InGroup(Left, Greater, 7 / 10.), toRight, InGroup(Width, Greater, 1 / 6.),
-                                    InGroup(Width, Less, 1 / 4.)};
+    const QList<TRel> leftTwoThirds
+        = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Greater, 1 / 2.), InGroup(Right, Less, 3 / 4.)};
+    const QList<TRel> rightFifth
+        = {InGroup(Left, Greater, 7 / 10.), toRight, InGroup(Width, Greater, 1 / 6.), InGroup(Width, Less, 1 / 4.)};
     const QList<TRel> leftColumn = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Less, 2 / 3.)};
     const QList<TRel> rightColumn = {InGroup(Left, Greater, 1 / 2.), InGroup(Right, Less, 1)};
     const TRel itemAtLeft = {"@label", Left, Less, {}, Left, 1 / 10.};
@@ -77,32 +82,34 @@ inline TKindScreen KindScreenYPBCSQ_N()
         material("8.其他", "edit28"),
     };
 
-    s.memos = {{"Edit18", 181, {"申请报告：(报告必须包括以下内容：1、标题；2、报告事由；3、日期)",
-                                "(注意：由于打印原因，此处填写字数不要超过800，超过部分请在第二页中填写。)"}},
+    s.memos = {{"Edit18",
+                181,
+                {"申请报告：(报告必须包括以下内容：1、标题；2、报告事由；3、日期)",
+                 "(注意：由于打印原因，此处填写字数不要超过800，超过部分请在第二页中填写。)"}},
                {"edit19", 237, {"申请报告(续)："}, "(注意：由于打印原因，此处填写字数不要超过700。)"}};
 
     // "申 请 类 别" heads the application kinds: on the first kind's line, left of it; the two
     // columns of kinds line up.
     const QString kinds = QStringLiteral("申 请 类 别");
     for (const TRel &rel : OnLineOf("edit6", kinds)
-             + QList<TRel>{{kinds, Right, Less, "edit6", Left},
-                           {"edit8", Left, Equal, "edit6", Left},
-                           {"edit10", Left, Equal, "edit6", Left},
-                           {"edit9", Left, Equal, "edit7", Left},
-                           {"6.其它：", Left, Near, "edit7", Left, 0, 0, 19}})
+                               + QList<TRel>{{kinds, Right, Less, "edit6", Left},
+                                             {"edit8", Left, Equal, "edit6", Left},
+                                             {"edit10", Left, Equal, "edit6", Left},
+                                             {"edit9", Left, Equal, "edit7", Left},
+                                             {"6.其它：", Left, Near, "edit7", Left, 0, 0, 19}})
         s.relations.append({0, rel});
     // Both headings of the materials on one line, below the continued report and above the
     // first item; the item texts under the first, the record column under the second.
     const QString materials = QStringLiteral("企 业 提 交 材 料");
     const QString first = QStringLiteral("1．医疗器械报告申请表 ");
     for (const TRel &rel : OnLineOf(record, materials)
-             + QList<TRel>{{materials, Right, Less, record, Left},
-                           {materials, Top, Greater, "edit19", Bottom},
-                           {record, Top, Greater, "edit19", Bottom},
-                           {materials, Bottom, Less, first, Top},
-                           {record, Bottom, Less, first, Top},
-                           {materials, Left, AtMost, first, Left, 0, 10},
-                           {first, Left, Less, materials, Right}})
+                               + QList<TRel>{{materials, Right, Less, record, Left},
+                                             {materials, Top, Greater, "edit19", Bottom},
+                                             {record, Top, Greater, "edit19", Bottom},
+                                             {materials, Bottom, Less, first, Top},
+                                             {record, Bottom, Less, first, Top},
+                                             {materials, Left, AtMost, first, Left, 0, 10},
+                                             {first, Left, Less, materials, Right}})
         s.relations.append({1, rel});
     s.looks = {{materials, "仿宋_GB2312", 12}, {record, "仿宋_GB2312", 10.5}};
     // The two-line item keeps its line break.
@@ -136,7 +143,9 @@ inline const TKindTable &KindTableYPBCSQ_N()
         // edit28 is "其他", named in Edit27.
         t.boxes = QStringList{"edit6",  "edit7",  "edit8",  "edit9",  "edit10", "edit20", "edit21",
                               "edit22", "edit23", "edit24", "edit25", "edit26", "edit28"};
-        t.dependent = {QStringLiteral("edit28"), QStringLiteral("Edit27"), QStringLiteral("OtherMaterials"),
+        t.dependent = {QStringLiteral("edit28"),
+                       QStringLiteral("Edit27"),
+                       QStringLiteral("OtherMaterials"),
                        QStringLiteral("SubmittedMaterials"),
                        QStringList{"edit20", "edit21", "edit22", "edit23", "edit24", "edit25", "edit26"},
                        QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7")};
@@ -149,24 +158,37 @@ inline const TKindTable &KindTableYPBCSQ_N()
         p.pageNames = QStringList{QString(), QStringLiteral("Page4")};
         p.codeLabelSize = 8;
         p.ruleBelowCode = true;
-        const QList<QPair<const char *, const char *>> kindMarks = {
-            {"edit6", "1. 注册分类申请"}, {"edit7", "2.直接准产申请"}, {"edit8", "3. 注册单元申请"},
-            {"edit9", "4. 说明书变更"},   {"edit10", "5. 有关文件规定的申请"}};
+        const QList<QPair<const char *, const char *>> kindMarks = {{"edit6", "1. 注册分类申请"},
+                                                                    {"edit7", "2.直接准产申请"},
+                                                                    {"edit8", "3. 注册单元申请"},
+                                                                    {"edit9", "4. 说明书变更"},
+                                                                    {"edit10", "5. 有关文件规定的申请"}};
         for (const auto &[box, text] : kindMarks)
             p.marks.append({QString::fromLatin1(box), 0, QString::fromUtf8(text), {}, {}, {}});
-        const QList<QPair<const char *, const char *>> materialMarks = {
-            {"edit20", "1.医疗器械报告申请表"},
-            {"edit21", "2.产品使用说明（包括产品名称、结构组成、机械结构图或电气原理图、作用原理、预期使用目的、对产品的风险分析）"},
-            {"edit22", "3.产品说明书（含实物照片）"}, {"edit23", "4．产品注册标准"},
-            {"edit24", "5．（原）产品注册证及认可表"}, {"edit25", "6．质量体系考核证明"},
-            {"edit26", "7．相关的文献资料或证明文件"}, {"edit28", "8.其他："}};
+        const QList<QPair<const char *, const char *>> materialMarks
+            = {{"edit20", "1.医疗器械报告申请表"},
+               {"edit21", "2."
+                          "产品使用说明（包括产品名称、结构组成、机械结构图或电气原理图、作用原理、预期使用目的、对产品"
+                          "的风险分析）"},
+               {"edit22", "3.产品说明书（含实物照片）"},
+               {"edit23", "4．产品注册标准"},
+               {"edit24", "5．（原）产品注册证及认可表"},
+               {"edit25", "6．质量体系考核证明"},
+               {"edit26", "7．相关的文献资料或证明文件"},
+               {"edit28", "8.其他："}};
         for (const auto &[box, text] : materialMarks)
-            p.marks.append({QString::fromLatin1(box), 1, QString::fromUtf8(text), {},
+            p.marks.append({QString::fromLatin1(box),
+                            1,
+                            QString::fromUtf8(text),
+                            {},
                             QString::fromLatin1(box) == QLatin1String("edit28") ? QStringLiteral("edit27") : QString(),
                             QStringLiteral("企业提交材料记录")});
-        const QString reportHeading = QStringLiteral("申请报告：（报告必须包括以下内容：1、标题；2、报告事由;3、日期）");
+        const QString reportHeading
+            = QStringLiteral("申请报告：（报告必须包括以下内容：1、标题；2、报告事由;3、日期）");
         const QString continuedHeading = QStringLiteral("申请报告（续）:");
-        p.texts = {{0, reportHeading}, {1, continuedHeading, {}, 0, true}, {1, QStringLiteral("企业提交材料记录")},
+        p.texts = {{0, reportHeading},
+                   {1, continuedHeading, {}, 0, true},
+                   {1, QStringLiteral("企业提交材料记录")},
                    // Kind 6 stands on the line of kind 5.
                    {0, QStringLiteral("6. 其他"), {}, 0, false, {}, QStringLiteral("edit10"), true}};
         const QStringList allKinds{"edit6", "edit7", "edit8", "edit9", "edit10"};
@@ -176,14 +198,19 @@ inline const TKindTable &KindTableYPBCSQ_N()
             {"kinds: none", {}, {{"edit11", QString()}}},
             {"kinds: all five", allKinds, {{"edit11", QStringLiteral("其他申请")}}},
             {"kinds: left column", {"edit6", "edit8", "edit10"}, {{"edit11", QStringLiteral("Class II")}}},
-            {"materials: first, third and other", {"edit20", "edit22", "edit28"}, {{"Edit27", QStringLiteral("产品检测报告")}}},
+            {"materials: first, third and other",
+             {"edit20", "edit22", "edit28"},
+             {{"Edit27", QStringLiteral("产品检测报告")}}},
             {"materials: none", {}, {{"Edit27", QString()}}},
-            {"materials: all", allMaterials + QStringList{"edit28"}, {{"Edit27", QStringLiteral("临床评价资料及境外上市证明")}}},
+            {"materials: all",
+             allMaterials + QStringList{"edit28"},
+             {{"Edit27", QStringLiteral("临床评价资料及境外上市证明")}}},
             {"materials: all but the other", allMaterials, {{"Edit27", QString()}}},
         };
         p.values = {
             {"the other kind after kind 6", "edit11", QStringLiteral("其他申请"), 0, QStringLiteral("6. 其他")},
-            {"the other material after 8", "Edit27", QStringLiteral("产品检测报告"), 1, QStringLiteral("8.其他："), false, "edit28"},
+            {"the other material after 8", "Edit27", QStringLiteral("产品检测报告"), 1, QStringLiteral("8.其他："),
+             false, "edit28"},
             // Longer than the 70 bytes after which some kinds move a text to an attachment page.
             {"long enterprise name, no attachment", "Edit1",
              QStringLiteral("上海市浦东新区某某某医疗器械科技发展有限公司张江高科技园区第二分公司（筹）"), 0},
@@ -191,9 +218,11 @@ inline const TKindTable &KindTableYPBCSQ_N()
         p.memos = {{"Edit18", 0, reportHeading, false, QStringLiteral("  数据核对码："), 0, 500},
                    {"edit19", 1, continuedHeading, true, QStringLiteral("申请企业（盖章）："), 0, 500}};
         p.memoCases = {
-            {"a letter", {{"Edit18", QStringLiteral("关于产品说明书变更的报告\n事由：补充禁忌症。\n日期：2006年2月12日")},
-                          {"edit19", QStringLiteral("附：变更对照表。")}}},
-            {"as long as the notes allow", {{"Edit18", QStringLiteral("报").repeated(800)}, {"edit19", QStringLiteral("续").repeated(700)}}},
+            {"a letter",
+             {{"Edit18", QStringLiteral("关于产品说明书变更的报告\n事由：补充禁忌症。\n日期：2006年2月12日")},
+              {"edit19", QStringLiteral("附：变更对照表。")}}},
+            {"as long as the notes allow",
+             {{"Edit18", QStringLiteral("报").repeated(800)}, {"edit19", QStringLiteral("续").repeated(700)}}},
             {"no continuation", {{"Edit18", QStringLiteral("报告正文")}, {"edit19", QString()}}},
         };
 
@@ -205,18 +234,36 @@ inline const TKindTable &KindTableYPBCSQ_N()
         };
         const QString other = QStringLiteral("产品检测报告");
         t.fills = {
-            {"kinds 2 and 4, materials 1, 3 and 8", {"edit7", "edit9", "edit20", "edit22", "edit28"},
+            {"kinds 2 and 4, materials 1, 3 and 8",
+             {"edit7", "edit9", "edit20", "edit22", "edit28"},
              memos(QStringLiteral("关于一次性使用无菌注射器说明书变更的报告\n事由：产品说明书中“禁忌症”一项需补充。\n\n"
                                   "日期：2006年2月12日"),
                    QStringLiteral("（续）附件清单见第二页。")),
-             {}, {}, other, fields(QStringLiteral("2|$$|4"), QStringLiteral("1|$$|3|$$|8"))},
-            {"every box ticked", t.boxes,
-             memos(QStringLiteral("报告").repeated(400), QStringLiteral("续").repeated(700)), {}, {}, other,
+             {},
+             {},
+             other,
+             fields(QStringLiteral("2|$$|4"), QStringLiteral("1|$$|3|$$|8"))},
+            {"every box ticked",
+             t.boxes,
+             memos(QStringLiteral("报告").repeated(400), QStringLiteral("续").repeated(700)),
+             {},
+             {},
+             other,
              fields(QStringLiteral("1|$$|2|$$|3|$$|4|$$|5"), QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7|$$|8"))},
-            {"no box ticked, empty report", {}, memos(QString(), QString()), {}, {}, other, fields(QString(), QString())},
-            {"report with markup characters and Latin text", {"edit10", "edit26"},
-             memos(QStringLiteral("<报告> & \"引号\" 'single' ISO 13485:2003"), QStringLiteral("a < b > c &amp;")), {},
-             {}, other, fields(QStringLiteral("5"), QStringLiteral("7"))},
+            {"no box ticked, empty report",
+             {},
+             memos(QString(), QString()),
+             {},
+             {},
+             other,
+             fields(QString(), QString())},
+            {"report with markup characters and Latin text",
+             {"edit10", "edit26"},
+             memos(QStringLiteral("<报告> & \"引号\" 'single' ISO 13485:2003"), QStringLiteral("a < b > c &amp;")),
+             {},
+             {},
+             other,
+             fields(QStringLiteral("5"), QStringLiteral("7"))},
         };
         // The enterprise names the data file, never the product.
         const auto name = [](const char *tag, const QString &enterprise, const QString &product) {

@@ -3,18 +3,34 @@
 
 #include "KindExpect.h"
 
-inline constexpr TKindExpect kExpectYPZCSQ = {"TFrmYPZCSQ", "FrmYPZCSQ", "注册申请表", "进口药材报验申请表", ".\\sys\\APPFZCSQ.xml",
-                                          "医疗器械出口证明申请", "注册", 2, ""};
+inline constexpr TKindExpect kExpectYPZCSQ = {"TFrmYPZCSQ",
+                                              "FrmYPZCSQ",
+                                              "注册申请表",
+                                              "进口药材报验申请表",
+                                              ".\\sys\\APPFZCSQ.xml",
+                                              "医疗器械出口证明申请",
+                                              "注册",
+                                              2,
+                                              ""};
 
 // The screen: the registration group of page 1 in reading order, page 2's notes.
 inline TKindScreen KindScreenYPZCSQ()
 {
     using namespace kx;
     TKindScreen s;
-    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1070,
+    s.pages = {{"TabSheet1",
+                "第一页",
+                "ScrollBox1",
+                1070,
                 {{"GroupBox1", "数据校验", {749, 41}}, {"GroupBox2", "基  本  情  况  登  记", {749, 1017}}},
-                "GroupBox2", {"GroupBox4", "GroupBox2"}},
-               {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox3", "基  本  情  况  登  记", {749, 749}}}, "GroupBox3"}};
+                "GroupBox2",
+                {"GroupBox4", "GroupBox2"}},
+               {"TabSheet2",
+                "第二页",
+                "ScrollBox3",
+                1300,
+                {{"GroupBox3", "基  本  情  况  登  记", {749, 749}}},
+                "GroupBox3"}};
     s.check = {"GroupBox1", {749, 41}, "GroupBox4", 87, true};
     s.cover = {"GroupBox4", "提醒", "Label36", "进口药材报验申请提示：第一次使用前请仔细阅读填写说明"};
     s.pickerDate = QDate(2006, 2, 12);
@@ -24,7 +40,8 @@ inline TKindScreen KindScreenYPZCSQ()
     const QList<TRel> left = {InGroup(Left, Less, 1 / 3.), InGroup(Right, Less, 3 / 5.)};
     const QList<TRel> right = {InGroup(Left, Greater, 1 / 2.)};
     // Indented under the heading "所附资料：".
-    const QList<TRel> list = {{"@", Left, Greater, "所附资料：", Left, 0, 10}, {"@", Top, Greater, "所附资料：", Bottom}};
+    const QList<TRel> list
+        = {{"@", Left, Greater, "所附资料：", Left, 0, 10}, {"@", Top, Greater, "所附资料：", Bottom}};
     const auto edit = [](const char *label, const char *control, const QList<TRel> &place) {
         return TScreenRow{0, control, TCls::Edit, label, TLabelAt::Left, false, place};
     };
@@ -72,26 +89,29 @@ inline TKindScreen KindScreenYPZCSQ()
         check("4、购货合同复印件。", "edit204", list),
         check("5、装箱单、提运单和货运发票复印件。 ", "edit205", list),
         check("6、经其他国家或者地区转口的进口药材，应当同时提交从原产地到各转口地的全部购货合同、装\n"
-              "      箱单、提运单和货运发票。", "edit206", list),
+              "      箱单、提运单和货运发票。",
+              "edit206", list),
         check("7、涉及濒危物种的药材，应当提供进出口双方国家濒危物种进出口管理机构证明文件复印件。", "edit207", list),
         edit("其他资料：", "Edit129", full),
     };
     // The headings stand between the rows they introduce.
-    for (const TRel &rel : Between("申请人（报验单位）", "Edit123", "Edit124") + Between("所附资料：", "Edit128", "edit201"))
+    for (const TRel &rel :
+         Between("申请人（报验单位）", "Edit123", "Edit124") + Between("所附资料：", "Edit128", "edit201"))
         s.relations.append({0, rel});
 
     const QColor darkRed(128, 0, 0);
     s.looks = {{"Label36", {}, 10, 1, darkRed}, {"注   意   事   项", {}, 10, 1, darkRed}};
-    s.notes = {"GroupBox3", 1, "注   意   事   项",
-               {"1．本表由申请人填写，一式两份。一份由口岸或边境口岸(食品)药品监督管理局存档，一份交药品",
-                "     检验所。申请人应当在指定“公章”处盖章。",
-                "2．经其它国家或者地区转口的进口药材，应当同时呈报从原产地到各转口地的全部购货合同、装箱",
-                "     单、提运单和货运发票。",
-                "3．“检验标准”指《进口药材批件》载明的质量标准及其编号。",
-                "4．“货物数量”指以《进口药材批件》载明的包装规格为基本单位的货物总量，如瓶数、盒数、公斤数等。",
-                "5．存货地点为办结海关手续后货物拟储存仓库的具体地点，应注明名称和地址。",
-                "6．“所附资料”项，应当逐一注明《进口药材批件》规定资料的编号。",
-                "7．如本报验单空间不够，可另附纸说明。"}};
+    s.notes
+        = {"GroupBox3",
+           1,
+           "注   意   事   项",
+           {"1．本表由申请人填写，一式两份。一份由口岸或边境口岸(食品)药品监督管理局存档，一份交药品",
+            "     检验所。申请人应当在指定“公章”处盖章。",
+            "2．经其它国家或者地区转口的进口药材，应当同时呈报从原产地到各转口地的全部购货合同、装箱",
+            "     单、提运单和货运发票。", "3．“检验标准”指《进口药材批件》载明的质量标准及其编号。",
+            "4．“货物数量”指以《进口药材批件》载明的包装规格为基本单位的货物总量，如瓶数、盒数、公斤数等。",
+            "5．存货地点为办结海关手续后货物拟储存仓库的具体地点，应注明名称和地址。",
+            "6．“所附资料”项，应当逐一注明《进口药材批件》规定资料的编号。", "7．如本报验单空间不够，可另附纸说明。"}};
     for (const QString &line : s.notes.lines)
         s.looks.append({line, {}, 9, 1, QColor(Qt::black)});
     return s;
@@ -102,17 +122,34 @@ inline const TKindTable &KindTableYPZCSQ()
     static const TKindTable table = [] {
         TKindTable t;
         t.pages = QStringLiteral("PageControl1");
-        const QList<QPair<const char *, const char *>> edits = {
-            {"E_1", "HSCode"}, {"Edit101", "HerbNameChinese"}, {"Edit102", "HerbNameEnglish"},
-            {"Edit103", "HerbAlias"}, {"Edit104", "LatinName"}, {"Edit105", "PackageSpec"},
-            {"Edit106", "ApprovalNo"}, {"Edit107", "ContractNoMarks"}, {"Edit108", "InspectionStandard"},
-            {"Edit109", "ClaimPeriod"}, {"Edit110", "Quantity"}, {"Edit111", "GoodsValue"},
-            {"Edit112", "BillOfLadingNo"}, {"Edit113", "ShippingPort"}, {"Edit115", "Conveyance"},
-            {"Edit116", "CustomsOffice"}, {"Edit117", "ArrivalPort"}, {"Edit119", "StorageLocation"},
-            {"Edit120", "Exporter"}, {"Edit121", "ExporterCountry"}, {"Edit122", "Shipper"},
-            {"Edit123", "ShipperCountry"}, {"Edit124", "ApplicantName"}, {"Edit125", "ApplicantAddress"},
-            {"Edit126", "ApplicantLicenceNo"}, {"Edit127", "ContactPerson"}, {"Edit128", "ContactPhone"},
-            {"Edit129", "OtherDocuments"}};
+        const QList<QPair<const char *, const char *>> edits = {{"E_1", "HSCode"},
+                                                                {"Edit101", "HerbNameChinese"},
+                                                                {"Edit102", "HerbNameEnglish"},
+                                                                {"Edit103", "HerbAlias"},
+                                                                {"Edit104", "LatinName"},
+                                                                {"Edit105", "PackageSpec"},
+                                                                {"Edit106", "ApprovalNo"},
+                                                                {"Edit107", "ContractNoMarks"},
+                                                                {"Edit108", "InspectionStandard"},
+                                                                {"Edit109", "ClaimPeriod"},
+                                                                {"Edit110", "Quantity"},
+                                                                {"Edit111", "GoodsValue"},
+                                                                {"Edit112", "BillOfLadingNo"},
+                                                                {"Edit113", "ShippingPort"},
+                                                                {"Edit115", "Conveyance"},
+                                                                {"Edit116", "CustomsOffice"},
+                                                                {"Edit117", "ArrivalPort"},
+                                                                {"Edit119", "StorageLocation"},
+                                                                {"Edit120", "Exporter"},
+                                                                {"Edit121", "ExporterCountry"},
+                                                                {"Edit122", "Shipper"},
+                                                                {"Edit123", "ShipperCountry"},
+                                                                {"Edit124", "ApplicantName"},
+                                                                {"Edit125", "ApplicantAddress"},
+                                                                {"Edit126", "ApplicantLicenceNo"},
+                                                                {"Edit127", "ContactPerson"},
+                                                                {"Edit128", "ContactPhone"},
+                                                                {"Edit129", "OtherDocuments"}};
         for (const auto &[edit, field] : edits)
             t.edits.append({QString::fromLatin1(edit), QString::fromLatin1(field),
                             QStringLiteral("中文内容·") + QString::fromLatin1(edit) + QStringLiteral("（进口药材）")});
@@ -129,13 +166,27 @@ inline const TKindTable &KindTableYPZCSQ()
                                            {"OneTimeApproval", oneTime ? QStringLiteral("-1") : QStringLiteral("0")}};
         };
         t.fills = {
-            {"every box ticked, both dates", t.boxes, {}, {},
-             {{"Edit114", QDate(2006, 2, 12)}, {"Edit118", QDate(2026, 12, 31)}}, {},
+            {"every box ticked, both dates",
+             t.boxes,
+             {},
+             {},
+             {{"Edit114", QDate(2006, 2, 12)}, {"Edit118", QDate(2026, 12, 31)}},
+             {},
              fields(QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7"), true)},
             {"no box ticked, no dates", {}, {}, {}, {}, {}, fields(QString(), false)},
-            {"first and third attachment, one-time approval, shipping date", {"edit201", "edit203", "edit208"}, {}, {},
-             {{"Edit114", QDate(1999, 1, 2)}}, {}, fields(QStringLiteral("1|$$|3"), true)},
-            {"last attachment only, arrival date", {"edit207"}, {}, {}, {{"Edit118", QDate(2010, 10, 10)}}, {},
+            {"first and third attachment, one-time approval, shipping date",
+             {"edit201", "edit203", "edit208"},
+             {},
+             {},
+             {{"Edit114", QDate(1999, 1, 2)}},
+             {},
+             fields(QStringLiteral("1|$$|3"), true)},
+            {"last attachment only, arrival date",
+             {"edit207"},
+             {},
+             {},
+             {{"Edit118", QDate(2010, 10, 10)}},
+             {},
              fields(QStringLiteral("7"), false)},
         };
         // The kind has no product name: no text reaches the file name.

@@ -3,8 +3,15 @@
 
 #include "KindExpect.h"
 
-inline constexpr TKindExpect kExpectYPZCSQ_JK = {"TFrmYPZCSQ_JK", "FrmYPZCSQ_JK", "临床试验方案", "临床试验方案申请表",
-                                             ".\\sys\\APPFLC.xml", "临床试验方案", "临床", 2, "Edit5"};
+inline constexpr TKindExpect kExpectYPZCSQ_JK = {"TFrmYPZCSQ_JK",
+                                                 "FrmYPZCSQ_JK",
+                                                 "临床试验方案",
+                                                 "临床试验方案申请表",
+                                                 ".\\sys\\APPFLC.xml",
+                                                 "临床试验方案",
+                                                 "临床",
+                                                 2,
+                                                 "Edit5"};
 
 // The screen: three pages; the application's two columns, each edit the buddy of its label; the
 // ruled list of materials; the equipment and staff grids; the memos under their headings; the date
@@ -13,13 +20,17 @@ inline TKindScreen KindScreenYPZCSQ_JK()
 {
     using namespace kx;
     TKindScreen s;
-    s.pages = {{"TabSheet1", "第一页", "ScrollBox1", 1070,
-                {{"GroupBox1", "数据校验", {749, 41}},
-                 {"GroupBox2", "临床试验申请", {749, 429}},
-                 {"GroupBox6", "申报资料一览表", {761, 430}}},
-                "GroupBox2"},
-               {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox3", "临床试验机构信息表", {749, 701}}}, "GroupBox3"},
-               {"TabSheet3", "第三页", "ScrollBox4", 1300, {{"GroupBox4", "临床试验人员信息", {749, 621}}}, "GroupBox4"}};
+    s.pages
+        = {{"TabSheet1",
+            "第一页",
+            "ScrollBox1",
+            1070,
+            {{"GroupBox1", "数据校验", {749, 41}},
+             {"GroupBox2", "临床试验申请", {749, 429}},
+             {"GroupBox6", "申报资料一览表", {761, 430}}},
+            "GroupBox2"},
+           {"TabSheet2", "第二页", "ScrollBox3", 1300, {{"GroupBox3", "临床试验机构信息表", {749, 701}}}, "GroupBox3"},
+           {"TabSheet3", "第三页", "ScrollBox4", 1300, {{"GroupBox4", "临床试验人员信息", {749, 621}}}, "GroupBox4"}};
     s.check = {"GroupBox1", {749, 41}, "GroupBox1", 109};
 
     // The application group in two columns; the labelled edits of pages 2 and 3 in three.
@@ -71,13 +82,12 @@ inline TKindScreen KindScreenYPZCSQ_JK()
     s.relations.append({0, {items, Right, Less, boxes, Left}});
     for (int i = 0; i < int(materials.size()); ++i) {
         const QString &item = materials.at(i);
-        const QList<TRel> place = {{"@label", Left, AtMost, items, Left, 0, 2},
-                                   {"@label", Right, Less, boxes, Left},
-                                   {"@", Left, AtLeast, boxes, Left},
-                                   {"@", Right, AtMost, boxes, Right},
-                                   {"@", Top, AtLeast, "@label", Top},
-                                   {"@", Bottom, AtMost, "@label", Bottom, 0, 1}};
-        s.rows.append({0, QStringLiteral("edit%1").arg(21 + i), TCls::Check, item, TLabelAt::Left, true, place, "GroupBox6"});
+        const QList<TRel> place
+            = {{"@label", Left, AtMost, items, Left, 0, 2}, {"@label", Right, Less, boxes, Left},
+               {"@", Left, AtLeast, boxes, Left},           {"@", Right, AtMost, boxes, Right},
+               {"@", Top, AtLeast, "@label", Top},          {"@", Bottom, AtMost, "@label", Bottom, 0, 1}};
+        s.rows.append(
+            {0, QStringLiteral("edit%1").arg(21 + i), TCls::Check, item, TLabelAt::Left, true, place, "GroupBox6"});
         if (i == 0) {
             s.relations.append({0, {item, Top, Greater, items, Bottom}});
             s.relations.append({0, {item, Top, Greater, boxes, Bottom}});
@@ -107,8 +117,7 @@ inline TKindScreen KindScreenYPZCSQ_JK()
         s.rows.append(edit(1, QStringLiteral("Edit%1").arg(n)));
     s.rows += QList<TScreenRow>{labelled(1, "门诊量（平均人次/天）", "Edit43", first),
                                 labelled(1, "住院人数（人次/年）", "Edit44", first),
-                                labelled(1, "床 位 数", "Edit45", first),
-                                memo(1, "Edit46"), memo(1, "Edit47")};
+                                labelled(1, "床 位 数", "Edit45", first), memo(1, "Edit46"), memo(1, "Edit47")};
     // Page 3: the person in charge, the memo, the staff grid, the date.
     s.rows += QList<TScreenRow>{labelled(2, "姓   名", "Edit48", first),
                                 labelled(2, "年  龄", "Edit49", middle),
@@ -126,14 +135,20 @@ inline TKindScreen KindScreenYPZCSQ_JK()
     // The date parts show their own name until the definition file fills them.
     s.initialTexts = {{"Edit75", "Edit75"}, {"Edit76", "Edit75"}, {"Edit77", "Edit75"}};
 
-    s.memos = {{"Edit46", 217, {"3．\t临床试验出现意外不良反映，是否有相应的应急抢救能力的说明：(字数不要超过1000)"}, {}, {}, true},
+    s.memos = {{"Edit46",
+                217,
+                {"3．\t临床试验出现意外不良反映，是否有相应的应急抢救能力的说明：(字数不要超过1000)"},
+                {},
+                {},
+                true},
                {"Edit47", 137, {"4．\t临床试验单位意见：（字数不要超过500）"}, {}, {}, true},
                {"Edit58", 77, {"承担该临床试验具有的专业特长和资格能力说明：（字数不要超过800）"}, {}, {}, true}};
     s.grids = {{1, "GroupBox3", "1．临床试验所需仪器设备：", {"仪 器 名 称", "规 格 型 号", "制  造  商"}, 31, 4},
                {2, "GroupBox4", "2．参加临床试验人员名单：", {"姓  名", "职  务", "职  称", "专  业"}, 59, 4}};
 
     const QString dateLine = QStringLiteral("申报日期                   年           月            日");
-    s.dateLine = {2, "GroupBox4", dateLine, {{"Edit75", 73, "期", "年"}, {"Edit76", 41, "年", "月"}, {"Edit77", 41, "月", "日"}}};
+    s.dateLine = {
+        2, "GroupBox4", dateLine, {{"Edit75", 73, "期", "年"}, {"Edit76", 41, "年", "月"}, {"Edit77", 41, "月", "日"}}};
     // The date edits lie over the date line's blanks by design.
     s.overlaps = {{"Edit75", dateLine}, {"Edit76", dateLine}, {"Edit77", dateLine}};
 
@@ -146,7 +161,8 @@ inline TKindScreen KindScreenYPZCSQ_JK()
     const QString pledge1 = QStringLiteral("* 参与按照协议、审查批准临床试验计划和其他适用的法规进行临床试验；");
     const QString pledge2 = QStringLiteral("* 确保受试者获得知情同意。");
     for (const TRel &rel : Between("1．\t临床试验负责人信息：", {}, "Edit48") + Between(pledges, "Edit74", pledge1)
-                               + Between(pledge2, pledge1, dateLine) + QList<TRel>{{pledge1, Left, Greater, pledges, Left}})
+                               + Between(pledge2, pledge1, dateLine)
+                               + QList<TRel>{{pledge1, Left, Greater, pledges, Left}})
         s.relations.append({2, rel});
 
     // A field that does not print whole is named by its label: the label to its left, the words
@@ -168,46 +184,67 @@ inline const TKindTable &KindTableYPZCSQ_JK()
         TKindTable t;
         t.pages = QStringLiteral("PageControl2");
         QList<QPair<QString, QString>> edits = {
-            {"Edit1", "ManufacturerName"},     {"Edit2", "EnterpriseCode"},
-            {"Edit3", "RegisteredAddress"},    {"Edit4", "RegisteredPostcode"},
-            {"Edit5", "ProductName"},          {"Edit6", "TradeName"},
-            {"Edit7", "RegistrationStandard"}, {"Edit9", "ContactPerson"},
-            {"Edit10", "ContactAddress"},      {"Edit11", "ContactPostcode"},
-            {"Edit12", "ContactPhone"},        {"Edit13", "ContactFax"},
-            {"Edit14", "ContactEmail"},        {"Edit15", "ClinicalInstitution"},
-            {"Edit16", "InstitutionAddress"},  {"Edit17", "InstitutionPostcode"},
-            {"Edit18", "InstitutionPhone"},    {"Edit19", "InstitutionFax"},
-            {"Edit20", "TrialLeader"},         {"Edit43", "OutpatientsPerDay"},
-            {"Edit44", "InpatientsPerYear"},   {"Edit45", "Beds"},
-            {"Edit48", "LeaderName"},          {"Edit49", "LeaderAge"},
-            {"Edit50", "LeaderSex"},           {"Edit51", "LeaderDepartment"},
-            {"Edit52", "LeaderProfessionalTitle"}, {"Edit53", "LeaderPosition"},
-            {"Edit54", "LeaderAddressPostcode"}, {"Edit55", "LeaderPhone"},
-            {"Edit56", "LeaderFax"},           {"Edit57", "LeaderEmail"},
-            {"Edit75", "ApplicationYear"},     {"Edit76", "ApplicationMonth"},
+            {"Edit1", "ManufacturerName"},
+            {"Edit2", "EnterpriseCode"},
+            {"Edit3", "RegisteredAddress"},
+            {"Edit4", "RegisteredPostcode"},
+            {"Edit5", "ProductName"},
+            {"Edit6", "TradeName"},
+            {"Edit7", "RegistrationStandard"},
+            {"Edit9", "ContactPerson"},
+            {"Edit10", "ContactAddress"},
+            {"Edit11", "ContactPostcode"},
+            {"Edit12", "ContactPhone"},
+            {"Edit13", "ContactFax"},
+            {"Edit14", "ContactEmail"},
+            {"Edit15", "ClinicalInstitution"},
+            {"Edit16", "InstitutionAddress"},
+            {"Edit17", "InstitutionPostcode"},
+            {"Edit18", "InstitutionPhone"},
+            {"Edit19", "InstitutionFax"},
+            {"Edit20", "TrialLeader"},
+            {"Edit43", "OutpatientsPerDay"},
+            {"Edit44", "InpatientsPerYear"},
+            {"Edit45", "Beds"},
+            {"Edit48", "LeaderName"},
+            {"Edit49", "LeaderAge"},
+            {"Edit50", "LeaderSex"},
+            {"Edit51", "LeaderDepartment"},
+            {"Edit52", "LeaderProfessionalTitle"},
+            {"Edit53", "LeaderPosition"},
+            {"Edit54", "LeaderAddressPostcode"},
+            {"Edit55", "LeaderPhone"},
+            {"Edit56", "LeaderFax"},
+            {"Edit57", "LeaderEmail"},
+            {"Edit75", "ApplicationYear"},
+            {"Edit76", "ApplicationMonth"},
             {"Edit77", "ApplicationDay"},
         };
         // The equipment table (Edit31 to Edit42) and the staff table (Edit59 to Edit74), row by row.
         int n = 31;
         for (int row = 1; row <= 4; ++row)
             for (const char *part : {"Name", "Model", "Maker"})
-                edits.append({QStringLiteral("Edit%1").arg(n++), QStringLiteral("Equipment%1%2").arg(row).arg(QLatin1String(part))});
+                edits.append({QStringLiteral("Edit%1").arg(n++),
+                              QStringLiteral("Equipment%1%2").arg(row).arg(QLatin1String(part))});
         n = 59;
         for (int row = 1; row <= 4; ++row)
             for (const char *part : {"Name", "Position", "ProfessionalTitle", "Speciality"})
-                edits.append({QStringLiteral("Edit%1").arg(n++), QStringLiteral("Staff%1%2").arg(row).arg(QLatin1String(part))});
+                edits.append(
+                    {QStringLiteral("Edit%1").arg(n++), QStringLiteral("Staff%1%2").arg(row).arg(QLatin1String(part))});
         // A distinct text for each edit; the product name stays fit for a file name, the date parts are numbers.
         const QHash<QString, QString> own = {{"Edit5", QStringLiteral("一次性使用无菌注射器")},
                                              {"Edit75", QStringLiteral("2024")},
                                              {"Edit76", QStringLiteral("5")},
                                              {"Edit77", QStringLiteral("18")}};
         for (const auto &[edit, field] : edits)
-            t.edits.append({edit, field, own.value(edit, QStringLiteral("内容·") + edit + QStringLiteral("（临床试验）"))});
+            t.edits.append(
+                {edit, field, own.value(edit, QStringLiteral("内容·") + edit + QStringLiteral("（临床试验）"))});
         t.memos = {{QStringLiteral("Edit46"), QStringLiteral("EmergencyCapability"), {}},
                    {QStringLiteral("Edit47"), QStringLiteral("InstitutionOpinion"), {}},
                    {QStringLiteral("Edit58"), QStringLiteral("LeaderQualifications"), {}}};
         t.combos = {{QStringLiteral("edit8"), QStringLiteral("ProductClass"), {}}};
-        t.comboItems = {{"edit8", QStringList{QStringLiteral("第一类"), QStringLiteral("第二类"), QStringLiteral("第三类")}}};
+        t.comboItems
+            = {{"edit8", QStringList{QStringLiteral("第一类"), QStringLiteral("第二类"), QStringLiteral("第三类")}}};
         // The submitted materials 1 to 10 (SubmittedMaterials).
         for (int box = 21; box <= 30; ++box)
             t.boxes << QStringLiteral("edit%1").arg(box);
@@ -218,14 +255,19 @@ inline const TKindTable &KindTableYPZCSQ_JK()
         // words, the notes with their quotation marks, the memos' lines.
         {
             TKindPrintout &p = t.printout;
-            p.pageNames = QStringList{QString(), QStringLiteral("Page4"), QStringLiteral("Page1"), QStringLiteral("Page2")};
+            p.pageNames
+                = QStringList{QString(), QStringLiteral("Page4"), QStringLiteral("Page1"), QStringLiteral("Page2")};
             p.minRules = 5;
             p.rulesAtLeftEdge = {{3, 1}};  // the staff sheet's rule at the paper's edge
             p.underlined = {{0, "scpmc"}, {0, "ssqdw"}, {0, "slcdw"}, {0, "edit75"}};
-            p.texts = {{0, QStringLiteral("医疗器械产品临床试验方案")},
-                       {1, QStringLiteral("2.表中\"+\"符号表示必须提交的资料，\"±\"符号表示根据实际情况和审查需要而提交的资料。")},
-                       {1, QStringLiteral("4.III类产品申请\"可供临床试验用证明\"，需提交第1、2、3、6、7、8、9项资料。")}};
-            const struct { const char *box, *item, *sign; } materials[] = {
+            p.texts
+                = {{0, QStringLiteral("医疗器械产品临床试验方案")},
+                   {1, QStringLiteral(
+                           "2.表中\"+\"符号表示必须提交的资料，\"±\"符号表示根据实际情况和审查需要而提交的资料。")},
+                   {1, QStringLiteral("4.III类产品申请\"可供临床试验用证明\"，需提交第1、2、3、6、7、8、9项资料。")}};
+            const struct {
+                const char *box, *item, *sign;
+            } materials[] = {
                 {"edit21", "1.产品注册标准", "+"},
                 {"edit22", "2.产品试产检测报告", "±"},
                 {"edit23", "3.评估本产品安全性、有效性的文献综述（附有关国内外文献资料）", "+"},
@@ -238,20 +280,36 @@ inline const TKindTable &KindTableYPZCSQ_JK()
                 {"edit30", "10.病人知情通知书（与患者直接接触的产品）", "+"},
             };
             for (const auto &m : materials)
-                p.marks.append({QString::fromLatin1(m.box), 1, QString::fromUtf8(m.item), QString::fromUtf8(m.sign),
-                                {}, {}, false, {}, true});
+                p.marks.append({QString::fromLatin1(m.box),
+                                1,
+                                QString::fromUtf8(m.item),
+                                QString::fromUtf8(m.sign),
+                                {},
+                                {},
+                                false,
+                                {},
+                                true});
             const QStringList all{"edit21", "edit22", "edit23", "edit24", "edit25",
                                   "edit26", "edit27", "edit28", "edit29", "edit30"};
             p.markCases = {{"none ticked", {}, {}},
                            {"all ticked", all, {}},
-                           {"those that must be submitted", {"edit21", "edit23", "edit25", "edit26", "edit27", "edit28", "edit29", "edit30"}, {}},
+                           {"those that must be submitted",
+                            {"edit21", "edit23", "edit25", "edit26", "edit27", "edit28", "edit29", "edit30"},
+                            {}},
                            {"the second and the last", {"edit22", "edit30"}, {}},
-                           {"the first, fields of the tables", {"edit21"},
+                           {"the first, fields of the tables",
+                            {"edit21"},
                             {{"Edit31", QStringLiteral("心电监护仪")}, {"Edit74", QStringLiteral("心血管内科")}}}};
             // Fields 5, 1 and 15 of the application table print on the cover as well; an empty one
             // prints an empty line.
             const auto cover = [](const char *tag, const char *edit, const QString &value, const char *onCover) {
-                return TPrintedValue{QString::fromUtf8(tag), QString::fromLatin1(edit), value, 1, {}, false, {},
+                return TPrintedValue{QString::fromUtf8(tag),
+                                     QString::fromLatin1(edit),
+                                     value,
+                                     1,
+                                     {},
+                                     false,
+                                     {},
                                      {{0, QString::fromLatin1(onCover)}}};
             };
             p.values = {cover("product on the cover", "Edit5", QStringLiteral("一次性使用血液透析器"), "scpmc"),
@@ -260,12 +318,17 @@ inline const TKindTable &KindTableYPZCSQ_JK()
                         cover("no product name", "Edit5", QString(), "scpmc"),
                         cover("no applicant", "Edit1", QString(), "ssqdw"),
                         cover("no clinical unit", "Edit15", QString(), "slcdw")};
-            p.reprint = {cover("", "Edit5", QStringLiteral("导管"), "scpmc"), cover("", "Edit5", QStringLiteral("球囊"), "scpmc")};
-            p.date = {0, QStringLiteral(" 年      月       日"),
-                      {{"Edit75", QStringLiteral("2024")}, {"Edit76", QStringLiteral("12")}, {"Edit77", QStringLiteral("31")}}};
+            p.reprint = {cover("", "Edit5", QStringLiteral("导管"), "scpmc"),
+                         cover("", "Edit5", QStringLiteral("球囊"), "scpmc")};
+            p.date = {0,
+                      QStringLiteral(" 年      月       日"),
+                      {{"Edit75", QStringLiteral("2024")},
+                       {"Edit76", QStringLiteral("12")},
+                       {"Edit77", QStringLiteral("31")}}};
             p.memos = {{"Edit46", 2}, {"Edit47", 2}, {"Edit58", 3}};
             p.memoCases = {{"emergency capability in two lines",
-                            {{"Edit46", QStringLiteral("急诊科二十四小时值班\n配备除颤仪 [2台]")}}, {"Edit46"}}};
+                            {{"Edit46", QStringLiteral("急诊科二十四小时值班\n配备除颤仪 [2台]")}},
+                            {"Edit46"}}};
         }
 
         const auto memos = [](const QString &emergency, const QString &opinion, const QString &leader) {
@@ -275,15 +338,28 @@ inline const TKindTable &KindTableYPZCSQ_JK()
             return QHash<QString, QString>{{"SubmittedMaterials", value}};
         };
         t.fills = {
-            {"every box, a listed class, memos of several lines", t.boxes,
+            {"every box, a listed class, memos of several lines",
+             t.boxes,
              memos(QStringLiteral("具备急救室\n配备除颤仪、呼吸机\n\n二十四小时值班"), QStringLiteral("同意承担"),
                    QStringLiteral("主任医师\n从事心血管介入二十年")),
-             {{"edit8", {2, {}}}}, {}, {}, materials(QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7|$$|8|$$|9|$$|10"))},
-            {"no box, a class of the applicant's own words, empty memos", {}, memos(QString(), QString(), QString()),
-             {{"edit8", {-1, QStringLiteral("第二类（体外诊断试剂）")}}}, {}, {}, materials(QString())},
-            {"first, fourth and last box, a class typed as listed", {"edit21", "edit24", "edit30"},
-             memos(QStringLiteral("见附件"), QString(), QStringLiteral("一行")), {{"edit8", {-1, QStringLiteral("第一类")}}},
-             {}, {}, materials(QStringLiteral("1|$$|4|$$|10"))},
+             {{"edit8", {2, {}}}},
+             {},
+             {},
+             materials(QStringLiteral("1|$$|2|$$|3|$$|4|$$|5|$$|6|$$|7|$$|8|$$|9|$$|10"))},
+            {"no box, a class of the applicant's own words, empty memos",
+             {},
+             memos(QString(), QString(), QString()),
+             {{"edit8", {-1, QStringLiteral("第二类（体外诊断试剂）")}}},
+             {},
+             {},
+             materials(QString())},
+            {"first, fourth and last box, a class typed as listed",
+             {"edit21", "edit24", "edit30"},
+             memos(QStringLiteral("见附件"), QString(), QStringLiteral("一行")),
+             {{"edit8", {-1, QStringLiteral("第一类")}}},
+             {},
+             {},
+             materials(QStringLiteral("1|$$|4|$$|10"))},
         };
         t.names = {
             {"no product name", {{"Edit1", QStringLiteral("上海医疗器械厂")}}, {}},

@@ -38,9 +38,9 @@ struct TDependentText {
     QString box;  // empty: the kind has none
     QString edit;
     QString field;
-    QString groupField;        // the field of the box's group
-    QStringList otherBoxes;    // the other boxes of the group, which govern nothing
-    QString groupWithOthers;   // the group's field with every other box ticked
+    QString groupField;  // the field of the box's group
+    QStringList otherBoxes;  // the other boxes of the group, which govern nothing
+    QString groupWithOthers;  // the group's field with every other box ticked
 };
 
 // How a combo box is filled: an entry of its list chosen with the arrow keys, or a text typed.
@@ -53,18 +53,18 @@ struct TComboFill {
 struct TFillCase {
     QString tag;
     QStringList ticked;
-    QHash<QString, QString> memos;        // memo -> text, lines parted by '\n'
-    QHash<QString, TComboFill> combos;    // combo boxes left out stay empty
-    QHash<QString, QDate> dates;          // pickers left out keep no date
-    QString dependentText;                // typed into the dependent text when its box is ticked
-    QHash<QString, QString> fields;       // what the boxes' fields must hold
+    QHash<QString, QString> memos;  // memo -> text, lines parted by '\n'
+    QHash<QString, TComboFill> combos;  // combo boxes left out stay empty
+    QHash<QString, QDate> dates;  // pickers left out keep no date
+    QString dependentText;  // typed into the dependent text when its box is ticked
+    QHash<QString, QString> fields;  // what the boxes' fields must hold
 };
 
 // Texts typed before a backup, and the part of the data file name they give.
 struct TNameCase {
     QString tag;
     QList<QPair<QString, QString>> typed;  // control -> text
-    QString namePart;                      // between the kind tag and "_" + code
+    QString namePart;  // between the kind tag and "_" + code
 };
 
 // A name that no data file name can hold: refused when saving, with one message.
@@ -72,7 +72,7 @@ struct TRefusedName {
     QString tag;
     QString control;
     QString text;
-    QString command;       // the main window's action
+    QString command;  // the main window's action
     QString messageStart;  // how the message begins; empty: only that it claims no success
 };
 
@@ -87,9 +87,9 @@ struct TPrintedMark {
     QString label = {};  // empty: the mark stands on no text of its own
     QString sign = {};
     QString between = {};  // a data object that stands between the text and the mark, or empty
-    QString column = {};   // the static text heading the column the mark stands in, or empty
+    QString column = {};  // the static text heading the column the mark stands in, or empty
     bool ruled = false;  // the sign's column ruled off on both sides
-    QString row = {};      // a static text whose height holds the mark's text (a table row), or empty
+    QString row = {};  // a static text whose height holds the mark's text (a table row), or empty
     // The mark stands first on its line: right of it only a text beginning with label, then the
     // sign; the marks so placed go down the page in the order listed.
     bool textAfter = false;
@@ -107,11 +107,11 @@ struct TPrintedPair {
 struct TPrintedText {
     int page = 0;
     QString text = {};
-    QString font = {};            // empty: any
-    double size = 0;         // 0: any; < 0: larger than its absolute value
-    bool bold = false;       // true: must be bold
-    QStringList lines = {};       // the printed lines, when stated
-    QString sameLineAs = {};      // a data object the text labels, on the text's line
+    QString font = {};  // empty: any
+    double size = 0;  // 0: any; < 0: larger than its absolute value
+    bool bold = false;  // true: must be bold
+    QStringList lines = {};  // the printed lines, when stated
+    QString sameLineAs = {};  // a data object the text labels, on the text's line
     bool rightOfObject = false;  // the text follows that object on its line
 };
 
@@ -136,9 +136,9 @@ struct TPrintedValue {
     QString edit = {};
     QString value = {};
     int page = 0;
-    QString label = {};        // the static text on the value's line, the nearest left of it; or empty
-    bool oneLine = false; // printed on one line, cut where its box ends
-    QString tick = {};         // a box ticked first, or empty
+    QString label = {};  // the static text on the value's line, the nearest left of it; or empty
+    bool oneLine = false;  // printed on one line, cut where its box ends
+    QString tick = {};  // a box ticked first, or empty
     QList<QPair<int, QString>> alsoIn = {};  // other objects that print the same value, by page
 };
 
@@ -146,9 +146,9 @@ struct TPrintedValue {
 struct TPrintedMemo {
     QString memo = {};
     int page = 0;
-    QString heading = {};       // the static text above it, or empty
+    QString heading = {};  // the static text above it, or empty
     bool boldHeading = false;
-    QString above = {};         // the static text below it, or empty
+    QString above = {};  // the static text below it, or empty
     double minHeight = 0;
     double minWidth = 0;
 };
@@ -156,14 +156,14 @@ struct TPrintedMemo {
 struct TMemoCase {
     QString tag = {};
     QHash<QString, QString> texts = {};  // memo -> text, lines parted by '\n'
-    QStringList exactLines = {};         // memos whose typed lines each print as one line
+    QStringList exactLines = {};  // memos whose typed lines each print as one line
 };
 
 // A date typed in parts, each printed right-aligned before its word, in order on one line.
 struct TPrintedDate {
     int page = 0;
-    QString words = {};                          // the static text of the words
-    QList<QPair<QString, QString>> parts = {};   // edit -> text, year first
+    QString words = {};  // the static text of the words
+    QList<QPair<QString, QString>> parts = {};  // edit -> text, year first
 };
 
 // The same choice in every combo box of the printout: the list entry, or the text typed followed
@@ -176,17 +176,17 @@ struct TComboCase {
 
 // A whole form filled as an applicant would: every value then prints whole in its object.
 struct TFullForm {
-    QList<TPrintedValue> values = {};     // tag unused
+    QList<TPrintedValue> values = {};  // tag unused
     QHash<QString, int> comboEntries = {};
     QStringList ticked = {};
-    QHash<QString, QString> memos = {};   // memo -> text
+    QHash<QString, QString> memos = {};  // memo -> text
 };
 
 struct TKindPrintout {
-    QStringList pageNames = {};      // the template page of each printed page
-    QSize paper = {};                // stated exactly; else A4 within a tenth of a millimetre
-    double codeLabelSize = 0;   // the code label's font size, when stated
-    bool ruleBelowCode = false; // a rule of the table may reach below the code line
+    QStringList pageNames = {};  // the template page of each printed page
+    QSize paper = {};  // stated exactly; else A4 within a tenth of a millimetre
+    double codeLabelSize = 0;  // the code label's font size, when stated
+    bool ruleBelowCode = false;  // a rule of the table may reach below the code line
     QList<TPrintedText> texts = {};
     int staticTexts[4] = {-1, -1, -1, -1};  // static texts per page, when stated
     QList<TPrintedMark> marks = {};
@@ -196,17 +196,17 @@ struct TKindPrintout {
     QList<TPrintedMemo> memos = {};
     QList<TMemoCase> memoCases = {};
     QList<QPair<int, QString>> blankOnNew = {};  // data objects that print nothing on a new form, by page
-    QStringList combos = {};                     // combo boxes printed on the first page
+    QStringList combos = {};  // combo boxes printed on the first page
     QList<TComboCase> comboCases = {};
-    TFullForm fullForm;                     // no values: not stated
+    TFullForm fullForm;  // no values: not stated
     QList<TPrintedPair> pairs = {};
     int templateDataObjects = -1;  // the data objects of the template alone, when stated
     QList<QPair<int, QString>> underlined = {};  // data objects standing on a fill-in rule, by page
     QList<QPair<int, int>> rulesAtLeftEdge = {};  // page -> rules drawn at the paper's left edge
-    int minRules = 0;                             // rules every page has more than
-    TPrintedDate date = {};                       // no parts: not stated
+    int minRules = 0;  // rules every page has more than
+    TPrintedDate date = {};  // no parts: not stated
     // A value typed, printed, replaced and printed again: the same pages, the new value.
-    QList<TPrintedValue> reprint = {};            // the first value and the second
+    QList<TPrintedValue> reprint = {};  // the first value and the second
 };
 
 // ---- The screen ----
@@ -235,10 +235,9 @@ struct TRel {
 
 // Short names for the tables of the screen.
 namespace kx {
-constexpr TEdge Zero = TEdge::Zero, Left = TEdge::Left, Right = TEdge::Right, Top = TEdge::Top,
-                Bottom = TEdge::Bottom, CentreX = TEdge::CentreX, CentreY = TEdge::CentreY, Width = TEdge::Width,
-                Height = TEdge::Height, TextLeft = TEdge::TextLeft, TextEnd = TEdge::TextEnd,
-                TextWidth = TEdge::TextWidth;
+constexpr TEdge Zero = TEdge::Zero, Left = TEdge::Left, Right = TEdge::Right, Top = TEdge::Top, Bottom = TEdge::Bottom,
+                CentreX = TEdge::CentreX, CentreY = TEdge::CentreY, Width = TEdge::Width, Height = TEdge::Height,
+                TextLeft = TEdge::TextLeft, TextEnd = TEdge::TextEnd, TextWidth = TEdge::TextWidth;
 constexpr TCmp Less = TCmp::Less, Greater = TCmp::Greater, AtMost = TCmp::AtMost, AtLeast = TCmp::AtLeast,
                Equal = TCmp::Equal, Near = TCmp::Near;
 }  // namespace kx
@@ -246,7 +245,8 @@ constexpr TCmp Less = TCmp::Less, Greater = TCmp::Greater, AtMost = TCmp::AtMost
 // a stands on b's line: a's middle lies within b's height.
 inline QList<TRel> OnLineOf(const QString &a, const QString &b)
 {
-    return {{a, TEdge::CentreY, TCmp::AtLeast, b, TEdge::Top}, {a, TEdge::CentreY, TCmp::AtMost, b, TEdge::Bottom, 0, 1}};
+    return {{a, TEdge::CentreY, TCmp::AtLeast, b, TEdge::Top},
+            {a, TEdge::CentreY, TCmp::AtMost, b, TEdge::Bottom, 0, 1}};
 }
 
 // a stands below b and above c (either may be empty).
@@ -280,9 +280,9 @@ struct TScreenRow {
     TCls cls = TCls::Edit;
     QString label = {};
     TLabelAt at = TLabelAt::Left;
-    bool apart = false;      // the control stands away from its label (a box in a record column)
+    bool apart = false;  // the control stands away from its label (a box in a record column)
     QList<TRel> place = {};  // where it stands
-    QString group = {};      // the group holding it; empty: the page's group
+    QString group = {};  // the group holding it; empty: the page's group
 };
 
 struct TScreenGroup {
@@ -295,10 +295,10 @@ struct TScreenPage {
     QString sheet;
     QString caption;
     QString scroll;
-    int range = 0;                      // the scroll box's height
-    QList<TScreenGroup> groups = {};    // the groups of the scroll box, top to bottom
-    QString group = {};                 // the group of the page's input controls
-    QStringList clipped = {};           // the groups whose contents must show whole; empty: all
+    int range = 0;  // the scroll box's height
+    QList<TScreenGroup> groups = {};  // the groups of the scroll box, top to bottom
+    QString group = {};  // the group of the page's input controls
+    QStringList clipped = {};  // the groups whose contents must show whole; empty: all
 };
 
 // The data-check group: the code edit, its parent and its width.
@@ -314,7 +314,7 @@ struct TDataCheck {
 struct TCoverGroup {
     QString group = {};  // empty: the kind has none
     QString title = {};
-    QString hint = {};   // the hint label, first on the line
+    QString hint = {};  // the hint label, first on the line
     QString hintText = {};
 };
 
@@ -323,29 +323,29 @@ struct TScreenMemo {
     QString control;
     int height = 0;
     QStringList headings = {};  // top to bottom, the last right above the memo
-    QString beside = {};        // a note on the first heading's line, right of it
-    QString after = {};         // the control the headings follow
-    bool buddy = false;         // the first heading is the memo's buddy
-    int gap = 20;               // the memo begins less than this below its texts
+    QString beside = {};  // a note on the first heading's line, right of it
+    QString after = {};  // the control the headings follow
+    bool buddy = false;  // the first heading is the memo's buddy
+    int gap = 20;  // the memo begins less than this below its texts
 };
 
 // How a label or group looks.
 struct TLook {
     QString widget;
     QString family = {};  // empty: any
-    double size = 0;      // 0: any
-    int bold = -1;        // -1: any
-    QColor colour = {};   // invalid: any
-    bool centred = false; // its text centred
+    double size = 0;  // 0: any
+    int bold = -1;  // -1: any
+    QColor colour = {};  // invalid: any
+    bool centred = false;  // its text centred
 };
 
 // A label whose text takes several lines, in units of the font's line spacing.
 struct TLabelLines {
     QString text;
-    bool wraps = false;       // wrapped at the label's width
-    double neededOver = 0;    // the height its text needs exceeds this
-    double neededUnder = 0;   // 0: no bound
-    double heightAtLeast = 0; // the height it is given
+    bool wraps = false;  // wrapped at the label's width
+    double neededOver = 0;  // the height its text needs exceeds this
+    double neededUnder = 0;  // 0: no bound
+    double heightAtLeast = 0;  // the height it is given
 };
 
 // A list of notes under a heading that stands above their middle.
@@ -371,7 +371,7 @@ struct TDatePart {
     QString edit;
     int width;
     QString before;  // the word before the blank
-    QString after;   // the word after it
+    QString after;  // the word after it
 };
 struct TDateLine {
     int page = 0;
@@ -384,10 +384,10 @@ struct TKindScreen {
     QList<TScreenPage> pages;
     TDataCheck check;
     TCoverGroup cover;
-    QList<TScreenRow> rows;                    // every input control but the codes
-    QHash<QString, QString> initialTexts;      // edits holding a text at creation
-    QDate pickerDate;                          // the date pickers show at creation
-    QList<QPair<int, TRel>> relations;         // page -> how texts and controls stand
+    QList<TScreenRow> rows;  // every input control but the codes
+    QHash<QString, QString> initialTexts;  // edits holding a text at creation
+    QDate pickerDate;  // the date pickers show at creation
+    QList<QPair<int, TRel>> relations;  // page -> how texts and controls stand
     QList<TScreenMemo> memos;
     QList<TLook> looks;
     QList<TLabelLines> lines;
@@ -395,7 +395,7 @@ struct TKindScreen {
     QList<TGrid> grids;
     TDateLine dateLine;
     QList<QPair<QString, QString>> fieldLabels;  // object -> the label naming it
-    QList<QPair<QString, QString>> overlaps;     // widgets that lie over one another by design
+    QList<QPair<QString, QString>> overlaps;  // widgets that lie over one another by design
 };
 
 struct TKindTable {
@@ -409,8 +409,8 @@ struct TKindTable {
     TDependentText dependent;
     QString cryptCode;  // a hidden code control, or empty
     int printedPages = 0;
-    QString firstPagePrints;         // a text the first printed page holds, or empty
-    QStringList printedPageNames;    // template page names of the printed pages, when stated
+    QString firstPagePrints;  // a text the first printed page holds, or empty
+    QStringList printedPageNames;  // template page names of the printed pages, when stated
     TKindPrintout printout;  // empty: the kind's printout is tested elsewhere
     TKindScreen screen;
     QList<TFillCase> fills;
