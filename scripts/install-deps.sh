@@ -13,6 +13,8 @@ packages=(
   fonts-noto-cjk fonts-noto-core
   xvfb xauth
   poppler-utils
+  # the code's format and checks (.clang-format, .clang-tidy)
+  clang-format clang-tidy
   # make package (CPack's dependency scan, the package check) and the install test
   file lintian desktop-file-utils shared-mime-info
 )

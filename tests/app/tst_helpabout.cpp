@@ -38,12 +38,19 @@ struct TControls {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
     QWidget *window;
+    // clang-format off
 #define CONTROL(T, N) T *const N = find<T>(#N);
     CONTROL(QLabel, Label1)
-    CONTROL(QLabel, Label2) CONTROL(QLabel, Label4) CONTROL(QLabel, Label10) CONTROL(QLabel, Image1)
-        CONTROL(QFrame, Panel1) CONTROL(QPushButton, BitBtn1) CONTROL(QTabWidget, PageControl1)
-            CONTROL(QPlainTextEdit, Memo1)
+    CONTROL(QLabel, Label2)
+    CONTROL(QLabel, Label4)
+    CONTROL(QLabel, Label10)
+    CONTROL(QLabel, Image1)
+    CONTROL(QFrame, Panel1)
+    CONTROL(QPushButton, BitBtn1)
+    CONTROL(QTabWidget, PageControl1)
+    CONTROL(QPlainTextEdit, Memo1)
 #undef CONTROL
+    // clang-format on
 };
 
 const QString kNoHelp = QStringLiteral("无可用帮助！");
