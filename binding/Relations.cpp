@@ -169,15 +169,18 @@ void TUIHelper::CheckBoxClick(QObject *sender)
             return;
         if (!child.HasAttribute(kName))
             continue;
-        QWidget *dependent = LookUp(child.Attribute(kName));
-        if (!dependent)
-            continue;
-        if (IsChecked(control)) {
-            EnableOnce(dependent);
-        } else if (!d->controlledElsewhere(*this, child.Attribute(kName), control)) {
-            DisableOnce(dependent);
-            DisableDependents(dependent);
-        }
+        if (QWidget *dependent = LookUp(child.Attribute(kName)))
+            FollowController(control, child.Attribute(kName), dependent);
+    }
+}
+
+void TUIHelper::FollowController(QWidget *controlling, const QString &dependentName, QWidget *dependent)
+{
+    if (IsChecked(controlling)) {
+        EnableOnce(dependent);
+    } else if (!d->controlledElsewhere(*this, dependentName, controlling)) {
+        DisableOnce(dependent);
+        DisableDependents(dependent);
     }
 }
 
@@ -220,14 +223,8 @@ void TUIHelper::UpdateDependents(const QString &name)
             continue;
         QWidget *dependent = LookUp(child.Attribute(kName));
         controlling = LookUp(entry.Attribute(kName));
-        if (!dependent || !controlling)
-            continue;
-        if (IsChecked(controlling)) {
-            EnableOnce(dependent);
-        } else if (!d->controlledElsewhere(*this, child.Attribute(kName), controlling)) {
-            DisableOnce(dependent);
-            DisableDependents(dependent);
-        }
+        if (dependent && controlling)
+            FollowController(controlling, child.Attribute(kName), dependent);
     }
 }
 

@@ -114,6 +114,9 @@ private:
     void FillPlainEntry(const TXmlElement &entry);
     QWidget *LookUp(const QString &name) const;  // FindControl: a missing control is passed over
     void InstallHandler(QWidget *control);
+    // A dependent follows its controlling box: enabled while the box is ticked; else disabled and
+    // emptied with its own dependents, unless another ticked box also controls it.
+    void FollowController(QWidget *controlling, const QString &dependentName, QWidget *dependent);
     // DisableControl and EnableControl, each done once per change of a controlling control.
     void DisableOnce(QWidget *control);
     void EnableOnce(QWidget *control);
