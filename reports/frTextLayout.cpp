@@ -1,17 +1,17 @@
+// Text fitting: how the report engine lays a text object's text out in its box, at one fixed
+// resolution whatever the device. The faces' metrics are looked up here (ASCII in half-em cells
+// where a GB2312 face is named, the ink of each glyph), lines are broken and counted, and a text
+// object becomes a prepared item holding the lines that print whole and what does not print.
+
+#include "frLayout.h"
 #include "frRender.h"
 
 #include "Fonts.h"
 #include "Prompts.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPrinter>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -19,25 +19,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 
+namespace frlayout {
 namespace {
-// Text is laid out once, at a fixed resolution, whatever the device: the lines and clipping that
-// preparation finds are then exactly the ones painted on screen, paper and PDF.
-constexpr double kLayoutDpi = 1200;
-constexpr double kPxPerUnit = kLayoutDpi / frUnitsPerInch;
-// Inner gaps between a text box's left and right edges and its text. The rules drawn on a box's
-// edges are up to 2 units wide, half of that inside the box. A line keeps kGapX from the edges
-// where the box has room, a clear unit (about a quarter of a millimetre) beside such a rule; a
-// line that fills its box shares what room there is equally between its two sides, never less
-// than kMinGapX, so a box holds as many characters as it was designed for (a 61-unit box a
-// ten-character code at 9 points).
-constexpr double kGapX = 2.0;
-constexpr double kMinGapX = 1.0;
 // Line pitch in ems, and where the ideographic em box sits on its baseline.
 constexpr double kLinePitch = 1.2;
 constexpr double kEmAscent = 0.88;
-constexpr double kFit = 0.5;  // tolerance in units before a text counts as not fitting its width
 // A line prints when its glyphs lie in the box within this (units): a rounding error, no ink.
 constexpr double kInkFit = 0.01;
 // No printing character of any face is narrower than this (in ems): a line of a box holds at
@@ -210,43 +197,6 @@ QString toLayoutText(const QString &text)
     return s;
 }
 
-QString fromLayoutText(QString s)
-{
-    s.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return s;
-}
-
-// A text laid out in a box width, in lines.
-struct TextBlock {
-    std::unique_ptr<QTextLayout> layout;
-    QString text;  // with line separators
-    double lineHeight = 0;  // units
-    double em = 0;  // units
-    double available = 0;  // units: the width the lines were broken in
-    QString face;
-    bool bold = false;
-    int count() const { return layout ? layout->lineCount() : 0; }
-    double height() const { return count() * lineHeight; }
-    double naturalWidth(int i) const { return layout->lineAt(i).naturalTextWidth() / kPxPerUnit; }
-    QString lineText(int i) const
-    {
-        const QTextLine line = layout->lineAt(i);
-        QString s = text.mid(line.textStart(), line.textLength());
-        if (s.endsWith(QChar::LineSeparator))
-            s.chop(1);
-        return s;
-    }
-};
-
-// True when the block's lines from the given one on print nothing.
-bool blankFrom(const TextBlock &block, int from)
-{
-    for (int i = from; i < block.count(); ++i)
-        if (!block.lineText(i).trimmed().isEmpty())
-            return false;
-    return true;
-}
-
 // Characters that take no room on a line of their own: white space, which may hang past a
 // line's end, marks and format characters.
 bool takesNoRoom(QChar c)
@@ -332,9 +282,76 @@ QString partThatFits(const QString &text, int lines, double width, double em, bo
     return kept;
 }
 
+// Where a position of a text's layout form (each line break one character) falls in the text.
+qsizetype originalOffset(const QString &text, qsizetype layoutOffset)
+{
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < layoutOffset && at < text.size(); ++i)
+        at += (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n')) ? 2
+                                                                                                                 : 1;
+    return at;
+}
+
+// How many of a block's lines print whole in a box of the given height: a line prints when all
+// of its glyphs lie inside the box, the block moved up into the room above its first line where
+// the last line would overhang; a line cut through anywhere never prints.
+int linesThatFit(const TextBlock &block, double height)
+{
+    int n = 0;
+    double top = 0, bottom = 0;
+    while (n < block.count()) {
+        const LineInk ink = lineInk(block, n);
+        const double t = n ? std::min(top, ink.top) : ink.top;
+        const double b = n ? std::max(bottom, ink.bottom) : ink.bottom;
+        if (b - t > height + kInkFit)
+            break;
+        top = t;
+        bottom = b;
+        ++n;
+    }
+    return n;
+}
+
+// The end (in the layout text) of the part of a line that fits the box's width: whole characters
+// only, and the line's break when the whole line fits.
+qsizetype fittingEnd(const TextBlock &block, int index, bool *cutShort)
+{
+    const QTextLine line = block.layout->lineAt(index);
+    const qsizetype end = line.textStart() + line.textLength();
+    *cutShort = false;
+    if (block.naturalWidth(index) <= block.available + kFit)
+        return end;
+    *cutShort = true;
+    const double limit = (block.available + kFit) * kPxPerUnit;
+    int pos = line.xToCursor(limit, QTextLine::CursorBetweenCharacters);
+    pos = std::clamp(pos, int(line.textStart()), int(end));
+    while (pos > line.textStart() && line.cursorToX(pos) - line.cursorToX(int(line.textStart())) > limit)
+        --pos;
+    if (pos > line.textStart() && block.text.at(pos - 1).isHighSurrogate())
+        --pos;
+    return pos;
+}
+
+}  // namespace
+
+QString fromLayoutText(QString s)
+{
+    s.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return s;
+}
+
+// True when the block's lines from the given one on print nothing.
+bool blankFrom(const TextBlock &block, int from)
+{
+    for (int i = from; i < block.count(); ++i)
+        if (!block.lineText(i).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 // Lays a text out in lines of a box's width; with maxLines, no more lines than that.
 TextBlock layoutBlock(const QString &text, const QString &face, double size, bool bold, double boxWidth, bool wrap,
-                      int maxLines = -1)
+                      int maxLines)
 {
     TextBlock block;
     block.em = emUnits(size);
@@ -434,23 +451,6 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     return block;
 }
 
-// Where a position of a text's layout form (each line break one character) falls in the text.
-qsizetype originalOffset(const QString &text, qsizetype layoutOffset)
-{
-    qsizetype at = 0;
-    for (qsizetype i = 0; i < layoutOffset && at < text.size(); ++i)
-        at += (text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n')) ? 2
-                                                                                                                 : 1;
-    return at;
-}
-
-// Where the glyphs of a block's line reach, in units from the block's top as laid out: from its
-// baseline as far up and down as the glyphs of its characters go in the faces that draw them. A
-// line of no glyph reaches its baseline only.
-struct LineInk {
-    double top = 0, bottom = 0;
-};
-
 double baselineOf(const TextBlock &block, int i)
 {
     return i * block.lineHeight + (block.lineHeight - block.em) / 2 + block.em * kEmAscent;
@@ -471,46 +471,6 @@ LineInk lineInk(const TextBlock &block, int i)
     }
     const double baseline = baselineOf(block, i);
     return {baseline - ascent * block.em, baseline + descent * block.em};
-}
-
-// How many of a block's lines print whole in a box of the given height: a line prints when all
-// of its glyphs lie inside the box, the block moved up into the room above its first line where
-// the last line would overhang; a line cut through anywhere never prints.
-int linesThatFit(const TextBlock &block, double height)
-{
-    int n = 0;
-    double top = 0, bottom = 0;
-    while (n < block.count()) {
-        const LineInk ink = lineInk(block, n);
-        const double t = n ? std::min(top, ink.top) : ink.top;
-        const double b = n ? std::max(bottom, ink.bottom) : ink.bottom;
-        if (b - t > height + kInkFit)
-            break;
-        top = t;
-        bottom = b;
-        ++n;
-    }
-    return n;
-}
-
-// The end (in the layout text) of the part of a line that fits the box's width: whole characters
-// only, and the line's break when the whole line fits.
-qsizetype fittingEnd(const TextBlock &block, int index, bool *cutShort)
-{
-    const QTextLine line = block.layout->lineAt(index);
-    const qsizetype end = line.textStart() + line.textLength();
-    *cutShort = false;
-    if (block.naturalWidth(index) <= block.available + kFit)
-        return end;
-    *cutShort = true;
-    const double limit = (block.available + kFit) * kPxPerUnit;
-    int pos = line.xToCursor(limit, QTextLine::CursorBetweenCharacters);
-    pos = std::clamp(pos, int(line.textStart()), int(end));
-    while (pos > line.textStart() && line.cursorToX(pos) - line.cursorToX(int(line.textStart())) > limit)
-        --pos;
-    if (pos > line.textStart() && block.text.at(pos - 1).isHighSurrogate())
-        --pos;
-    return pos;
 }
 
 // A text object on its printed page. Only what the box shows is laid out: the lines that reach
@@ -607,306 +567,7 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     return item;
 }
 
-TfrPreparedItem lineItem(const TfrLineView &line, const QRectF &rect)
-{
-    TfrPreparedItem item;
-    item.kind = TfrPreparedItem::Line;
-    item.objectName = line.Name;
-    item.rect = rect;
-    item.lineWidth = line.LineWidth;
-    return item;
-}
-
-bool onPaper(const QRectF &r, const QSizeF &paper)
-{
-    return r.right() >= 0 && r.bottom() >= 0 && r.left() <= paper.width() && r.top() <= paper.height();
-}
-
-TfrPreparedPage newPreparedPage(const TfrPage &page, int index)
-{
-    TfrPreparedPage out;
-    out.templatePageName = page.Name;
-    out.templatePageIndex = index;
-    out.paperWidth = page.PaperWidth;
-    out.paperHeight = page.PaperHeight;
-    out.portrait = page.Portrait;
-    return out;
-}
-
-// An object placed at its stored position, when any of it lies on the paper.
-void placeFixed(const TfrView &object, const QSizeF &paper, TfrPreparedPage &out)
-{
-    const QRectF rect(object.x, object.y, object.dx, object.dy);
-    if (!onPaper(rect, paper))
-        return;
-    if (object.Type() == gtMemo)
-        out.items.append(
-            textItem(static_cast<const TfrMemoView &>(object), rect, static_cast<const TfrMemoView &>(object).Text()));
-    else if (object.Type() == gtLine)
-        out.items.append(lineItem(static_cast<const TfrLineView &>(object), rect));
-}
-
-int bandRecords(const TfrBandView &band)
-{
-    bool ok = false;
-    const int n = band.DataSet.trimmed().toInt(&ok);
-    return ok && n >= 0 ? n : 1;
-}
-
-// A page with bands: objects outside every band print on its first printed page at their places;
-// each band prints its records one below the other from the top margin, a stretched band as
-// high as its content, and a breaking band continues on further pages.
-void prepareBandPage(const TfrPage &page, int index, QList<TfrPreparedPage> &result)
-{
-    const QSizeF paper = frPaperUnits(page.PaperWidth, page.PaperHeight, page.Portrait);
-    const double top = page.MarginTop;
-    const double bottom = paper.height() - page.MarginBottom;
-    const double bandLeft = page.MarginLeft;
-    const double bandWidth = std::max(0.0, paper.width() - page.MarginLeft - page.MarginRight);
-
-    std::vector<const TfrBandView *> bands;
-    for (int i = 0; i < page.Count(); ++i)
-        if (page.Object(i)->Type() == gtBand)
-            bands.push_back(static_cast<const TfrBandView *>(page.Object(i)));
-    std::stable_sort(bands.begin(), bands.end(),
-                     [](const TfrBandView *a, const TfrBandView *b) { return a->y < b->y; });
-    auto bandOf = [&](const TfrView *object) -> const TfrBandView * {
-        for (const TfrBandView *band : bands)
-            if (object->y >= band->y && object->y < band->y + std::max(band->dy, 1.0))
-                return band;
-        return nullptr;
-    };
-
-    TfrPreparedPage current = newPreparedPage(page, index);
-    for (int i = 0; i < page.Count(); ++i) {
-        const TfrView *object = page.Object(i);
-        if (object->Type() != gtBand && !bandOf(object))
-            placeFixed(*object, paper, current);
-    }
-    double cursor = top;
-    auto nextPage = [&] {
-        result.append(current);
-        current = newPreparedPage(page, index);
-        cursor = top;
-    };
-
-    for (const TfrBandView *band : bands) {
-        struct Piece {
-            const TfrView *object;
-            double offset;  // from the band's top
-            double x, width;
-            TextBlock block;  // stretched memos only
-            int next = 0;  // first line not printed yet
-        };
-        std::vector<Piece> pieces;
-        for (int i = 0; i < page.Count(); ++i) {
-            const TfrView *object = page.Object(i);
-            if (object->Type() == gtBand || bandOf(object) != band)
-                continue;
-            Piece piece{object, object->y - band->y, object->x, object->dx, {}, 0};
-            if (object->BandAlign == baWidth) {
-                piece.x = bandLeft;
-                piece.width = bandWidth;
-            }
-            if (object->Type() == gtMemo && object->Stretched) {
-                const auto &memo = static_cast<const TfrMemoView &>(*object);
-                piece.block
-                    = layoutBlock(memo.Text(), memo.FontName, memo.FontSize, memo.FontBold, piece.width, memo.WordWrap);
-            }
-            pieces.push_back(std::move(piece));
-        }
-        double designHeight = band->dy;
-        double fullHeight = band->dy;
-        for (const Piece &p : pieces) {
-            double h = p.object->dy;
-            if (p.block.layout && band->Stretched)
-                h = std::max(h, p.block.height());
-            fullHeight = std::max(fullHeight, p.offset + h);
-        }
-        if (!band->Stretched)
-            fullHeight = designHeight;
-
-        for (int record = 0; record < bandRecords(*band); ++record) {
-            for (Piece &p : pieces)
-                p.next = 0;
-            if (cursor + fullHeight > bottom + kFit && cursor > top && !band->Breaked)
-                nextPage();
-            bool first = true;
-            for (;;) {
-                const bool fits = cursor + fullHeight <= bottom + kFit;
-                const bool split = !fits && band->Breaked && band->Stretched;
-                double used = 0;
-                bool done = true;
-                for (Piece &p : pieces) {
-                    const double y = cursor + p.offset;
-                    if (p.block.layout && band->Stretched) {
-                        const int total = p.block.count();
-                        if (p.next >= total && !first)
-                            continue;
-                        int take = total - p.next;
-                        if (split) {
-                            const int room = int(std::floor((bottom - y + kFit) / p.block.lineHeight));
-                            take = std::clamp(room, cursor <= top ? 1 : 0, total - p.next);
-                        }
-                        const auto &memo = static_cast<const TfrMemoView &>(*p.object);
-                        QString text;
-                        if (take > 0) {
-                            const QTextLine a = p.block.layout->lineAt(p.next);
-                            const QTextLine b = p.block.layout->lineAt(p.next + take - 1);
-                            if (p.next + take >= total) {
-                                // The last piece keeps everything to the end, blank lines too.
-                                text = p.block.text.mid(a.textStart());
-                            } else {
-                                text = p.block.text.mid(a.textStart(), b.textStart() + b.textLength() - a.textStart());
-                                if (text.endsWith(QChar::LineSeparator))
-                                    text.chop(1);
-                            }
-                            text = fromLayoutText(text);
-                        }
-                        double h = take * p.block.lineHeight;
-                        if (first && p.next + take >= total)
-                            h = std::max(h, p.object->dy);
-                        if (take > 0 || first)
-                            current.items.append(textItem(memo, QRectF(p.x, y, p.width, h), text));
-                        p.next += take;
-                        used = std::max(used, p.offset + h);
-                        // Blank lines left over at a page break start no page of their own.
-                        if (p.next < total && !blankFrom(p.block, p.next))
-                            done = false;
-                    } else if (first) {
-                        const QRectF rect(p.x, y, p.width, p.object->dy);
-                        if (p.object->Type() == gtMemo)
-                            current.items.append(textItem(static_cast<const TfrMemoView &>(*p.object), rect,
-                                                          static_cast<const TfrMemoView &>(*p.object).Text()));
-                        else if (p.object->Type() == gtLine)
-                            current.items.append(lineItem(static_cast<const TfrLineView &>(*p.object), rect));
-                        used = std::max(used, p.offset + p.object->dy);
-                    }
-                }
-                if (done) {
-                    cursor += first ? fullHeight : std::max(used, 0.0);
-                    break;
-                }
-                nextPage();
-                first = false;
-            }
-        }
-    }
-    result.append(current);
-}
-
-void paintText(QPainter &painter, const TfrPreparedItem &item, bool clip)
-{
-    if (item.text.isEmpty())
-        return;
-    const TextBlock block
-        = layoutBlock(item.text, item.fontName, item.fontSize, item.bold, item.rect.width(), item.wordWrap);
-    if (!block.count())
-        return;
-    // The lines as the alignment places them, then moved as little as keeps their glyphs in the
-    // box: a last line that would overhang goes up into the room above the first.
-    const double total = block.height();
-    const double height = item.rect.height();
-    double offset = 0;
-    if (item.alignment & frtaDown)
-        offset = height - total;
-    else if (item.alignment & frtaMiddle)
-        offset = (height - total) / 2;
-    double inkTop = 0, inkBottom = 0;
-    for (int i = 0; i < block.count(); ++i) {
-        const LineInk ink = lineInk(block, i);
-        inkTop = i ? std::min(inkTop, ink.top) : ink.top;
-        inkBottom = i ? std::max(inkBottom, ink.bottom) : ink.bottom;
-    }
-    offset = std::max(std::min(offset, height - inkBottom), -inkTop);
-    const double top = item.rect.top() + offset;
-    const int horizontal = item.alignment & 3;
-    for (int i = 0; i < block.count(); ++i) {
-        QTextLine line = block.layout->lineAt(i);
-        const double width = block.naturalWidth(i);
-        // The room the line leaves in its box, and its gap on the side it is aligned to.
-        const double room = item.rect.width() - width;
-        const double gap = std::min(kGapX, room / 2);
-        double x = item.rect.left() + gap;
-        if (horizontal == frtaRight)
-            x = item.rect.right() - width - gap;
-        else if (horizontal == frtaCenter)
-            x = item.rect.left() + room / 2;
-        const double baseline = top + baselineOf(block, i);
-        line.setPosition(QPointF(x * kPxPerUnit, baseline * kPxPerUnit - line.ascent()));
-    }
-    painter.save();
-    if (clip)
-        painter.setClipRect(QRectF(item.rect.left() * kPxPerUnit, item.rect.top() * kPxPerUnit,
-                                   item.rect.width() * kPxPerUnit, item.rect.height() * kPxPerUnit),
-                            Qt::IntersectClip);
-    painter.setPen(Qt::black);
-    block.layout->draw(&painter, QPointF(0, 0));
-    painter.restore();
-}
-
-void paintLine(QPainter &painter, const TfrPreparedItem &item)
-{
-    QPen pen(Qt::black);
-    pen.setWidthF(std::max(0.5, item.lineWidth) * kPxPerUnit);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    const QRectF &r = item.rect;
-    painter.drawLine(QPointF(r.left() * kPxPerUnit, r.top() * kPxPerUnit),
-                     QPointF(r.right() * kPxPerUnit, r.bottom() * kPxPerUnit));
-}
-
-QPageLayout pageLayoutOf(const TfrPreparedPage &page)
-{
-    const QPageSize size(QSizeF(page.paperWidth / 10.0, page.paperHeight / 10.0), QPageSize::Millimeter);
-    return QPageLayout(size, page.portrait ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
-}
-
-void applyPage(QPagedPaintDevice *device, const TfrPreparedPage &page)
-{
-    const QPageLayout layout = pageLayoutOf(page);
-    if (auto *printer = dynamic_cast<QPrinter *>(device)) {
-        // A printer takes one paper for the whole job: it is set before the first page.
-        if (printer->printerState() == QPrinter::Active)
-            return;
-        // Positions are from the paper's corner, so the printer draws from there too.
-        printer->setFullPage(true);
-        printer->setPageSize(layout.pageSize());
-        printer->setPageOrientation(layout.orientation());
-        return;
-    }
-    device->setPageLayout(layout);
-}
-}  // namespace
-
-QSizeF frPaperUnits(int paperWidth, int paperHeight, bool portrait)
-{
-    const double w = paperWidth / 254.0 * frUnitsPerInch;
-    const double h = paperHeight / 254.0 * frUnitsPerInch;
-    const bool tall = h >= w;
-    return (portrait == tall) ? QSizeF(w, h) : QSizeF(h, w);
-}
-
-QList<TfrPreparedPage> frPrepare(const TfrPages &pages)
-{
-    QList<TfrPreparedPage> result;
-    for (int p = 0; p < pages.Count(); ++p) {
-        const TfrPage &page = *pages[p];
-        bool hasBands = false;
-        for (int i = 0; i < page.Count() && !hasBands; ++i)
-            hasBands = page.Object(i)->Type() == gtBand;
-        if (hasBands) {
-            prepareBandPage(page, p, result);
-            continue;
-        }
-        const QSizeF paper = frPaperUnits(page.PaperWidth, page.PaperHeight, page.Portrait);
-        TfrPreparedPage out = newPreparedPage(page, p);
-        for (int i = 0; i < page.Count(); ++i)
-            placeFixed(*page.Object(i), paper, out);
-        result.append(out);
-    }
-    return result;
-}
+}  // namespace frlayout
 
 QString frExcerpt(const QString &text, int length)
 {
@@ -951,45 +612,4 @@ QList<TfrClippedText> frClippedTexts(const QList<TfrPreparedPage> &pages)
                            item.linesTotal});
         }
     return result;
-}
-
-void frPaintPage(QPainter &painter, const TfrPreparedPage &page, double dpiX, double dpiY, bool clipTexts)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.scale(dpiX / kLayoutDpi, dpiY / kLayoutDpi);
-    for (const TfrPreparedItem &item : page.items) {
-        if (item.kind == TfrPreparedItem::Line)
-            paintLine(painter, item);
-        else
-            paintText(painter, item, clipTexts);
-    }
-    painter.restore();
-}
-
-bool frPrint(const QList<TfrPreparedPage> &pages, QPagedPaintDevice *device, const TfrPageOverlay &overlay)
-{
-    if (!device)
-        return false;
-    if (!pages.isEmpty())
-        applyPage(device, pages.first());
-    QPainter painter;
-    if (!painter.begin(device))
-        return false;
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            applyPage(device, pages.at(i));
-            if (!device->newPage())
-                return false;
-        }
-        frPaintPage(painter, pages.at(i), device->logicalDpiX(), device->logicalDpiY());
-        if (overlay) {
-            painter.save();
-            painter.scale(device->logicalDpiX() / frUnitsPerInch, device->logicalDpiY() / frUnitsPerInch);
-            overlay(painter, pages.at(i));
-            painter.restore();
-        }
-    }
-    return painter.end();
 }
