@@ -332,37 +332,23 @@ qsizetype fittingEnd(const TextBlock &block, int index, bool *cutShort)
     return pos;
 }
 
-}  // namespace
-
-QString fromLayoutText(QString s)
+// How many lines a text takes in a box of the given width, laid out up to frCountedLines lines;
+// -1 for more than that.
+int countedLines(const TfrMemoView &memo, double boxWidth, const QString &text)
 {
-    s.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return s;
+    bool more = false;
+    const QString counted = partThatFits(text, frCountedLines, std::max(0.0, boxWidth - 2 * kMinGapX),
+                                         emUnits(memo.FontSize), memo.WordWrap, &more);
+    const TextBlock all = layoutBlock(counted, memo.FontName, memo.FontSize, memo.FontBold, boxWidth, memo.WordWrap,
+                                      frCountedLines + 1);
+    // A text cut for counting holds more lines than counted.
+    return more || all.count() > frCountedLines ? -1 : all.count();
 }
 
-// True when the block's lines from the given one on print nothing.
-bool blankFrom(const TextBlock &block, int from)
+// The format of each run of characters of a text in its layout form: the font that draws it, its
+// narrowing and the space after it. Runs in the face's own look need none.
+QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QString &face, double size, bool bold)
 {
-    for (int i = from; i < block.count(); ++i)
-        if (!block.lineText(i).trimmed().isEmpty())
-            return false;
-    return true;
-}
-
-// Lays a text out in lines of a box's width; with maxLines, no more lines than that.
-TextBlock layoutBlock(const QString &text, const QString &face, double size, bool bold, double boxWidth, bool wrap,
-                      int maxLines)
-{
-    TextBlock block;
-    block.em = emUnits(size);
-    block.lineHeight = block.em * kLinePitch;
-    block.available = std::max(0.0, boxWidth - 2 * kMinGapX);
-    block.face = face;
-    block.bold = bold;
-    if (text.isEmpty())
-        return block;
-    block.text = toLayoutText(text);
-    block.layout = std::make_unique<QTextLayout>(block.text, layoutFont(face, size, bold), layoutDevice());
     // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them. In the
     // GB2312 faces every ASCII character takes a cell of half an em (asciiCells).
     const QFont base = layoutFont(face, size, bold);
@@ -374,9 +360,9 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     const QFont asciiFont = halfWidth ? cellFont(face, size, bold) : base;
     const double scale = spacingScale();
     auto padOf = [&](qsizetype i) {
-        if (!cells || i >= block.text.size() || !inCell(block.text.at(i)))
+        if (!cells || i >= text.size() || !inCell(text.at(i)))
             return 0.0;
-        return (cells->cell - cells->width[block.text.at(i).unicode() - 0x20]) / 2;
+        return (cells->cell - cells->width[text.at(i).unicode() - 0x20]) / 2;
     };
     // Each character's format: the font that draws it, its narrowing and the space after it.
     struct Look {
@@ -392,11 +378,10 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     };
     QList<QTextLayout::FormatRange> formats;
     Look last;
-    for (qsizetype i = 0; i < block.text.size(); ++i) {
-        const QChar c = block.text.at(i);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         // A character outside the BMP keeps both its halves in one format.
-        const int length
-            = c.isHighSurrogate() && i + 1 < block.text.size() && block.text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const int length = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         Look look;
         look.punctuation = IsFullWidthPunctuation(c);
         if (cells && inCell(c)) {
@@ -432,7 +417,40 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
         formats.append(range);
         last = look;
     }
-    block.layout->setFormats(formats);
+    return formats;
+}
+}  // namespace
+
+QString fromLayoutText(QString s)
+{
+    s.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return s;
+}
+
+// True when the block's lines from the given one on print nothing.
+bool blankFrom(const TextBlock &block, int from)
+{
+    for (int i = from; i < block.count(); ++i)
+        if (!block.lineText(i).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+// Lays a text out in lines of a box's width; with maxLines, no more lines than that.
+TextBlock layoutBlock(const QString &text, const QString &face, double size, bool bold, double boxWidth, bool wrap,
+                      int maxLines)
+{
+    TextBlock block;
+    block.em = emUnits(size);
+    block.lineHeight = block.em * kLinePitch;
+    block.available = std::max(0.0, boxWidth - 2 * kMinGapX);
+    block.face = face;
+    block.bold = bold;
+    if (text.isEmpty())
+        return block;
+    block.text = toLayoutText(text);
+    block.layout = std::make_unique<QTextLayout>(block.text, layoutFont(face, size, bold), layoutDevice());
+    block.layout->setFormats(characterFormats(block.text, face, size, bold));
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
@@ -550,17 +568,7 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     item.lost = lost.join(QStringLiteral("\r\n"));
     if (!allLines) {
         // How many lines the whole text takes in the box, counted up to a bound.
-        if (!cut && block.count() < maxLines) {
-            item.linesTotal = block.count();
-        } else {
-            bool more = false;
-            const QString counted = partThatFits(text, frCountedLines, std::max(0.0, rect.width() - 2 * kMinGapX), em,
-                                                 memo.WordWrap, &more);
-            const TextBlock all = layoutBlock(counted, memo.FontName, memo.FontSize, memo.FontBold, rect.width(),
-                                              memo.WordWrap, frCountedLines + 1);
-            // A text cut for counting holds more lines than counted.
-            item.linesTotal = more || all.count() > frCountedLines ? -1 : all.count();
-        }
+        item.linesTotal = !cut && block.count() < maxLines ? block.count() : countedLines(memo, rect.width(), text);
     } else {
         item.linesTotal = block.count();
     }
