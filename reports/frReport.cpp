@@ -90,18 +90,6 @@ int frAlignmentFromText(const QString &text, bool *ok)
     return qMax(horizontal, 0) + qMax(vertical, 0);
 }
 
-QString frAlignmentText(int code)
-{
-    const int h = code & 3;
-    const QString horizontal = h == frtaRight    ? QStringLiteral("right")
-                               : h == frtaCenter ? QStringLiteral("centre")
-                                                 : QStringLiteral("left");
-    const QString vertical = (code & frtaDown)     ? QStringLiteral("bottom")
-                             : (code & frtaMiddle) ? QStringLiteral("middle")
-                                                   : QStringLiteral("top");
-    return horizontal + QLatin1Char(',') + vertical;
-}
-
 void TfrView::SetProp(const QString &name, const QVariant &value)
 {
     if (isProp(name, "STRETCHED"))
@@ -445,9 +433,4 @@ void TfrReport::ExportProof(const QString &path)
 void TfrReport::SetPreviewHook(PreviewHook hook)
 {
     previewHook() = std::move(hook);
-}
-
-const TfrReport::PreviewHook &TfrReport::CurrentPreviewHook()
-{
-    return previewHook();
 }

@@ -36,8 +36,6 @@ enum : int { frtaLeft = 0, frtaRight = 1, frtaCenter = 2, frtaVertical = 4, frta
 // word left/right/centre and a vertical word top/middle/bottom, either left out for left or top),
 // or of a numeric code; ok is false for anything else.
 int frAlignmentFromText(const QString &text, bool *ok);
-// The names of an alignment code, "left,middle" and so on.
-QString frAlignmentText(int code);
 
 class TfrView {
 public:
@@ -243,7 +241,6 @@ public:
     // Tests replace the modal preview: the hook is called instead of showing it.
     using PreviewHook = std::function<void(TfrReport &)>;
     static void SetPreviewHook(PreviewHook hook);
-    static const PreviewHook &CurrentPreviewHook();
 
 private:
     TfrPages m_pages;

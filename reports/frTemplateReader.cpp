@@ -53,74 +53,109 @@ struct Attr {
     throw EError(QStringLiteral("报表模板第 %1 行有误：%2").arg(line).arg(what));
 }
 
-QList<Attr> splitRecord(const QString &text, int lineNo, QString &kind)
-{
-    QList<Attr> attrs;
-    int i = 0;
-    const int n = int(text.size());
-    auto skipSpace = [&] {
-        while (i < n && text.at(i).isSpace())
-            ++i;
-    };
-    skipSpace();
-    const int kindStart = i;
-    while (i < n && !text.at(i).isSpace())
-        ++i;
-    kind = text.mid(kindStart, i - kindStart);
-    for (;;) {
+// Reads one record's text: its kind word, then its key=value attributes.
+class RecordScanner {
+public:
+    RecordScanner(const QString &text, int lineNo) : m_text(text), m_n(int(text.size())), m_lineNo(lineNo) {}
+
+    QList<Attr> read(QString &kind)
+    {
         skipSpace();
-        if (i >= n)
-            break;
-        const int keyStart = i;
-        while (i < n && text.at(i) != QLatin1Char('=') && !text.at(i).isSpace())
-            ++i;
-        if (i >= n || text.at(i) != QLatin1Char('='))
-            fail(lineNo, QStringLiteral("缺少“=”"));
-        Attr attr;
-        attr.key = text.mid(keyStart, i - keyStart);
-        ++i;
-        if (i < n && text.at(i) == QLatin1Char('"')) {
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                const QChar c = text.at(i++);
-                if (c == QLatin1Char('"')) {
-                    closed = true;
-                    break;
-                }
-                if (c != QLatin1Char('\\')) {
-                    attr.value += c;
-                    continue;
-                }
-                if (i >= n)
-                    break;
-                const QChar e = text.at(i++);
-                if (e == QLatin1Char('n'))
-                    attr.value += QStringLiteral("\r\n");
-                else if (e == QLatin1Char('t'))
-                    attr.value += QLatin1Char('\t');
-                else if (e == QLatin1Char('"') || e == QLatin1Char('\\'))
-                    attr.value += e;
-                else
-                    fail(lineNo, QStringLiteral("未知的转义“\\%1”").arg(e));
-            }
-            if (!closed)
-                fail(lineNo, QStringLiteral("引号未闭合"));
-            if (i < n && !text.at(i).isSpace())
-                fail(lineNo, QStringLiteral("引号后缺少空格"));
-        } else {
-            const int valueStart = i;
-            while (i < n && !text.at(i).isSpace()) {
-                if (text.at(i) == QLatin1Char('"'))
-                    fail(lineNo, QStringLiteral("值中有引号"));
-                ++i;
-            }
-            attr.value = text.mid(valueStart, i - valueStart);
+        kind = word();
+        QList<Attr> attrs;
+        for (;;) {
+            skipSpace();
+            if (m_i >= m_n)
+                break;
+            attrs.append(attribute());
         }
-        attrs.append(attr);
+        return attrs;
     }
-    return attrs;
-}
+
+private:
+    void skipSpace()
+    {
+        while (m_i < m_n && m_text.at(m_i).isSpace())
+            ++m_i;
+    }
+
+    QString word()
+    {
+        const int start = m_i;
+        while (m_i < m_n && !m_text.at(m_i).isSpace())
+            ++m_i;
+        return m_text.mid(start, m_i - start);
+    }
+
+    Attr attribute()
+    {
+        const int keyStart = m_i;
+        while (m_i < m_n && m_text.at(m_i) != QLatin1Char('=') && !m_text.at(m_i).isSpace())
+            ++m_i;
+        if (m_i >= m_n || m_text.at(m_i) != QLatin1Char('='))
+            fail(m_lineNo, QStringLiteral("缺少“=”"));
+        Attr attr;
+        attr.key = m_text.mid(keyStart, m_i - keyStart);
+        ++m_i;
+        attr.value = m_i < m_n && m_text.at(m_i) == QLatin1Char('"') ? quotedValue() : bareValue();
+        return attr;
+    }
+
+    // A value in double quotes, its escapes resolved; a space or the line's end must follow it.
+    QString quotedValue()
+    {
+        ++m_i;
+        QString value;
+        bool closed = false;
+        while (m_i < m_n) {
+            const QChar c = m_text.at(m_i++);
+            if (c == QLatin1Char('"')) {
+                closed = true;
+                break;
+            }
+            if (c != QLatin1Char('\\')) {
+                value += c;
+                continue;
+            }
+            if (m_i >= m_n)
+                break;
+            value += escaped(m_text.at(m_i++));
+        }
+        if (!closed)
+            fail(m_lineNo, QStringLiteral("引号未闭合"));
+        if (m_i < m_n && !m_text.at(m_i).isSpace())
+            fail(m_lineNo, QStringLiteral("引号后缺少空格"));
+        return value;
+    }
+
+    QString escaped(QChar e) const
+    {
+        if (e == QLatin1Char('n'))
+            return QStringLiteral("\r\n");
+        if (e == QLatin1Char('t'))
+            return QStringLiteral("\t");
+        if (e == QLatin1Char('"') || e == QLatin1Char('\\'))
+            return QString(e);
+        fail(m_lineNo, QStringLiteral("未知的转义“\\%1”").arg(e));
+    }
+
+    // A value up to the next space, without quotes.
+    QString bareValue()
+    {
+        const int start = m_i;
+        while (m_i < m_n && !m_text.at(m_i).isSpace()) {
+            if (m_text.at(m_i) == QLatin1Char('"'))
+                fail(m_lineNo, QStringLiteral("值中有引号"));
+            ++m_i;
+        }
+        return m_text.mid(start, m_i - start);
+    }
+
+    const QString &m_text;
+    const int m_n;
+    const int m_lineNo;
+    int m_i = 0;
+};
 
 double toNumber(const Attr &a, int lineNo)
 {
@@ -244,97 +279,104 @@ void applyProps(TfrView &view, int kind, const QList<TPropValue> &props)
         if (p.spec->kinds & kind)
             view.SetProp(QLatin1String(p.spec->name), p.value);
 }
-}  // namespace
+// Reads a template record by record, keeping the defaults in force and the object names used.
+class TemplateReader {
+public:
+    TfrTemplate take() { return std::move(m_result); }
 
-TfrTemplate frReadTemplate(const QString &text)
-{
-    TfrTemplate result;
-    QHash<QString, int> names;  // lower-case name -> line where it was first used
-    QList<TPropValue> templateDefaults;
-    QList<TPropValue> pageDefaults;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int index = 0; index < lines.size(); ++index) {
-        const int lineNo = index + 1;
-        QString line = lines.at(index);
+    void readLine(QString line, int lineNo)
+    {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
+            return;
         QString kind;
-        const QList<Attr> attrs = splitRecord(line, lineNo, kind);
-        auto unknown = [&](const Attr &a) { fail(lineNo, QStringLiteral("未知的属性“%1”").arg(a.key)); };
+        const QList<Attr> attrs = RecordScanner(line, lineNo).read(kind);
+        if (kind == QLatin1String("report"))
+            readReport(attrs, lineNo);
+        else if (kind == QLatin1String("defaults"))
+            readDefaults(attrs, lineNo);
+        else if (kind == QLatin1String("page"))
+            readPage(attrs, lineNo);
+        else
+            readObject(kind, attrs, lineNo);
+    }
 
-        if (kind == QLatin1String("report")) {
-            for (const Attr &a : attrs) {
-                if (a.key == QLatin1String("printer"))
-                    result.printerName = a.value;
-                else
-                    unknown(a);
-            }
-            continue;
-        }
-        if (kind == QLatin1String("defaults")) {
-            QList<TPropValue> &target = result.pages.empty() ? templateDefaults : pageDefaults;
-            for (const Attr &a : attrs) {
-                const TPropValue p = readProp(a, lineNo);
-                if (QLatin1String(p.spec->name) == QLatin1String("Text"))
-                    fail(lineNo, QStringLiteral("默认值中不能有 Text"));
-                target.append(p);
-            }
-            continue;
-        }
-        if (kind == QLatin1String("page")) {
-            auto page = std::make_unique<TfrPage>();
-            for (const Attr &a : attrs) {
-                if (a.key == QLatin1String("name")) {
-                    page->Name = a.value;
-                } else if (a.key == QLatin1String("paper")) {
-                    page->PaperSize = toInt(a, lineNo);
-                } else if (a.key == QLatin1String("size")) {
-                    const QList<double> s = toNumbers(a, 2, lineNo);
-                    if (s[0] <= 0 || s[1] <= 0)
-                        fail(lineNo, QStringLiteral("纸张尺寸无效"));
-                    page->PaperWidth = qRound(s[0]);
-                    page->PaperHeight = qRound(s[1]);
-                } else if (a.key == QLatin1String("orientation")) {
-                    if (a.value == QLatin1String("portrait"))
-                        page->Portrait = true;
-                    else if (a.value == QLatin1String("landscape"))
-                        page->Portrait = false;
-                    else
-                        fail(lineNo, QStringLiteral("orientation 应为 portrait 或 landscape"));
-                } else if (a.key == QLatin1String("margins")) {
-                    const QList<double> m = toNumbers(a, 4, lineNo);
-                    page->SetMargins(qRound(m[0]), qRound(m[1]), qRound(m[2]), qRound(m[3]));
-                } else {
-                    unknown(a);
-                }
-            }
-            result.pages.push_back(std::move(page));
-            pageDefaults.clear();
-            continue;
-        }
+private:
+    [[noreturn]] static void unknown(const Attr &a, int lineNo)
+    {
+        fail(lineNo, QStringLiteral("未知的属性“%1”").arg(a.key));
+    }
 
-        std::unique_ptr<TfrView> object;
-        int objectKind = 0;
-        if (kind == QLatin1String("memo")) {
-            object = std::make_unique<TfrMemoView>();
-            objectKind = kMemo;
-        } else if (kind == QLatin1String("line")) {
-            object = std::make_unique<TfrLineView>();
-            objectKind = kLine;
-        } else if (kind == QLatin1String("band")) {
-            object = std::make_unique<TfrBandView>();
-            objectKind = kBand;
+    void readReport(const QList<Attr> &attrs, int lineNo)
+    {
+        for (const Attr &a : attrs) {
+            if (a.key == QLatin1String("printer"))
+                m_result.printerName = a.value;
+            else
+                unknown(a, lineNo);
+        }
+    }
+
+    // Defaults before the first page hold for the whole template, after a page for that page.
+    void readDefaults(const QList<Attr> &attrs, int lineNo)
+    {
+        QList<TPropValue> &target = m_result.pages.empty() ? m_templateDefaults : m_pageDefaults;
+        for (const Attr &a : attrs) {
+            const TPropValue p = readProp(a, lineNo);
+            if (QLatin1String(p.spec->name) == QLatin1String("Text"))
+                fail(lineNo, QStringLiteral("默认值中不能有 Text"));
+            target.append(p);
+        }
+    }
+
+    void readPage(const QList<Attr> &attrs, int lineNo)
+    {
+        auto page = std::make_unique<TfrPage>();
+        for (const Attr &a : attrs)
+            readPageAttribute(*page, a, lineNo);
+        m_result.pages.push_back(std::move(page));
+        m_pageDefaults.clear();
+    }
+
+    static void readPageAttribute(TfrPage &page, const Attr &a, int lineNo)
+    {
+        if (a.key == QLatin1String("name")) {
+            page.Name = a.value;
+        } else if (a.key == QLatin1String("paper")) {
+            page.PaperSize = toInt(a, lineNo);
+        } else if (a.key == QLatin1String("size")) {
+            const QList<double> s = toNumbers(a, 2, lineNo);
+            if (s[0] <= 0 || s[1] <= 0)
+                fail(lineNo, QStringLiteral("纸张尺寸无效"));
+            page.PaperWidth = qRound(s[0]);
+            page.PaperHeight = qRound(s[1]);
+        } else if (a.key == QLatin1String("orientation")) {
+            if (a.value == QLatin1String("portrait"))
+                page.Portrait = true;
+            else if (a.value == QLatin1String("landscape"))
+                page.Portrait = false;
+            else
+                fail(lineNo, QStringLiteral("orientation 应为 portrait 或 landscape"));
+        } else if (a.key == QLatin1String("margins")) {
+            const QList<double> m = toNumbers(a, 4, lineNo);
+            page.SetMargins(qRound(m[0]), qRound(m[1]), qRound(m[2]), qRound(m[3]));
         } else {
-            fail(lineNo, QStringLiteral("未知的记录“%1”").arg(kind));
+            unknown(a, lineNo);
         }
-        if (result.pages.empty())
-            fail(lineNo, QStringLiteral("对象前没有页"));
+    }
 
-        applyProps(*object, objectKind, templateDefaults);
-        applyProps(*object, objectKind, pageDefaults);
+    // A memo, line or band on the last page: the defaults that apply to its kind, then its own
+    // attributes.
+    void readObject(const QString &kind, const QList<Attr> &attrs, int lineNo)
+    {
+        int objectKind = 0;
+        std::unique_ptr<TfrView> object = newObject(kind, lineNo, objectKind);
+        if (m_result.pages.empty())
+            fail(lineNo, QStringLiteral("对象前没有页"));
+        applyProps(*object, objectKind, m_templateDefaults);
+        applyProps(*object, objectKind, m_pageDefaults);
         for (const Attr &a : attrs) {
             if (a.key == QLatin1String("name")) {
                 object->Name = a.value;
@@ -348,14 +390,50 @@ TfrTemplate frReadTemplate(const QString &text)
                 object->SetProp(QLatin1String(p.spec->name), p.value);
             }
         }
-
-        if (!object->Name.isEmpty()) {
-            const QString key = object->Name.toLower();
-            if (names.contains(key))
-                fail(lineNo, QStringLiteral("对象名“%1”与第 %2 行重复").arg(object->Name).arg(names.value(key)));
-            names.insert(key, lineNo);
-        }
-        result.pages.back()->Add(object.release());
+        claimName(object->Name, lineNo);
+        m_result.pages.back()->Add(object.release());
     }
-    return result;
+
+    static std::unique_ptr<TfrView> newObject(const QString &kind, int lineNo, int &objectKind)
+    {
+        if (kind == QLatin1String("memo")) {
+            objectKind = kMemo;
+            return std::make_unique<TfrMemoView>();
+        }
+        if (kind == QLatin1String("line")) {
+            objectKind = kLine;
+            return std::make_unique<TfrLineView>();
+        }
+        if (kind == QLatin1String("band")) {
+            objectKind = kBand;
+            return std::make_unique<TfrBandView>();
+        }
+        fail(lineNo, QStringLiteral("未知的记录“%1”").arg(kind));
+    }
+
+    // Object names are unique in a template, letter case ignored; an object may have none.
+    void claimName(const QString &name, int lineNo)
+    {
+        if (name.isEmpty())
+            return;
+        const QString key = name.toLower();
+        if (m_names.contains(key))
+            fail(lineNo, QStringLiteral("对象名“%1”与第 %2 行重复").arg(name).arg(m_names.value(key)));
+        m_names.insert(key, lineNo);
+    }
+
+    TfrTemplate m_result;
+    QHash<QString, int> m_names;  // lower-case name -> line where it was first used
+    QList<TPropValue> m_templateDefaults;
+    QList<TPropValue> m_pageDefaults;
+};
+}  // namespace
+
+TfrTemplate frReadTemplate(const QString &text)
+{
+    TemplateReader reader;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int index = 0; index < lines.size(); ++index)
+        reader.readLine(lines.at(index), index + 1);
+    return reader.take();
 }

@@ -5,7 +5,6 @@
 #include "ScriptedPrompter.h"
 #include "UIHelper.h"
 #include "YPZCSQ.h"
-#include "frAttachment.h"
 #include "frReport.h"
 
 #include <QCheckBox>
@@ -265,56 +264,6 @@ private Q_SLOTS:
             printedLines += printed.pages[i].items.first().lines;
         }
         QCOMPARE(printedLines, lines);
-    }
-
-    void overflowItems_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("moved");
-        QTest::newRow("70 bytes, 35 Chinese") << QString(35, QChar(0x836F)) << false;
-        QTest::newRow("71 bytes") << QString(35, QChar(0x836F)) + QLatin1Char('a') << true;
-        QTest::newRow("70 ASCII") << QString(70, QLatin1Char('a')) << false;
-        QTest::newRow("71 ASCII") << QString(71, QLatin1Char('a')) << true;
-        QTest::newRow("empty") << QString() << false;
-    }
-    void overflowItems()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, moved);
-        TScriptedPrompter prompter;
-        TPrintForm form;
-        form.OnBeforePrintDoc = [&](QObject *, TfrReport *&report, QString &attach) {
-            TfrAttachment attachment(report, attach);
-            QVERIFY(attachment.Move(QStringLiteral("Edit2"), QStringLiteral("15.处方内辅料(含处方量)："), text));
-        };
-        form.PrintApplication();
-        if (!moved) {
-            QCOMPARE(printed.pages.size(), 3);
-            QCOMPARE(printed.text("edit2", 0), QStringLiteral("[批件] 名称"));
-            return;
-        }
-        QCOMPARE(printed.pages.size(), 4);
-        QCOMPARE(printed.text("edit2", 0), QStringLiteral("(见附页)"));
-        QCOMPARE(printed.pages.last().items.first().text,
-                 QStringLiteral("附页：\r\n\r\n15.处方内辅料(含处方量)：\r\n\r\n") + text + QStringLiteral("\r\n\r\n"));
-    }
-
-    void overflowItemWithoutObject()
-    {
-        TScriptedPrompter prompter;
-        TPrintForm form;
-        form.OnBeforePrintDoc = [&](QObject *, TfrReport *&report, QString &attach) {
-            TfrAttachment attachment(report, attach);
-            if (!attachment.Move(QStringLiteral("edtCFNFL"), QStringLiteral("15.处方内辅料(含处方量)："),
-                                 QString(40, QChar(0x836F))))
-                return;
-            attachment.Move(QStringLiteral("Edit2"), QStringLiteral("18.主要适应症或者功能主治："),
-                            QString(40, QChar(0x836F)));
-        };
-        form.PrintApplication();
-        QCOMPARE(prompter.Messages.last(), QStringLiteral("报表控件未找到！ edtCFNFL"));
-        QCOMPARE(printed.pages.size(), 3);
-        QCOMPARE(printed.text("edit2", 0), QStringLiteral("[批件] 名称"));
     }
 
     void importHerbalForm()

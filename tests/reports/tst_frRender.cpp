@@ -375,6 +375,51 @@ private Q_SLOTS:
             QCOMPARE(printed.last(), QStringLiteral("末行"));
     }
 
+    // Bands that only a template could bring, never the attachment page: each prints once, in
+    // one page's room unless it is a band that stretches and may break, and nothing in it can
+    // keep preparation from ending.
+    void bandsOfATemplate_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("two billion records") << "DataSet=2000000000 Breaked=1 Stretched=1"
+                                             << "rect=91,80,60,90 Stretched=1" << 3 << 1 << false;
+        QTest::newRow("stretches, may not break") << "DataSet=1 Breaked=0 Stretched=1"
+                                                  << "rect=91,80,60,90 Stretched=1" << 400 << 1 << true;
+        QTest::newRow("breaks, does not stretch") << "DataSet=1 Breaked=1 Stretched=0"
+                                                  << "rect=91,80,60,90 Stretched=1" << 400 << 1 << true;
+        QTest::newRow("empty memo taller than the page") << "DataSet=1 Breaked=1 Stretched=1"
+                                                         << "rect=91,80,60,2000 Stretched=1" << 0 << 1 << false;
+    }
+    void bandsOfATemplate()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, memo);
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        QFETCH(bool, clipped);
+        QString text = numberedLines(lines);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+        TfrReport report;
+        report.LoadFromText(QStringLiteral("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                                           "band name=Band1 rect=90,79,0,100 BandType=5 %1\n"
+                                           "memo name=edit1 %2 BandAlign=4 Font.Size=9 text=\"%3\"\n")
+                                .arg(band, memo, text));
+        report.PrepareReport();
+        const QList<TfrPreparedPage> &prepared = report.PreparedPages();
+        QCOMPARE(prepared.size(), pages);
+        QCOMPARE(prepared.first().items.size(), 1);
+        const TfrPreparedItem &printed = prepared.first().items.first();
+        QCOMPARE(printed.objectName, QStringLiteral("edit1"));
+        QCOMPARE(printed.rect.left(), 90.0);
+        QCOMPARE(printed.clipped, clipped);
+        if (!clipped)
+            QCOMPARE(printed.text, numberedLines(lines));
+    }
+
     void longParagraphBreaksBetweenLines()
     {
         TfrReport report;
