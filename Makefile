@@ -10,6 +10,9 @@
 #                        as build-fuzz/crash-* (rerun it: build-fuzz/bin/fuzz_load_print FILE);
 #                        installs clang and libclang-rt-14-dev when they are missing; an input that
 #                        runs longer than FUZZ_TIMEOUT seconds (default 10) is a finding
+#   make tidy            clang-tidy, as .clang-tidy configures it, over the program's own sources
+#                        (app, binding, codec, forms, platform, reports, tools) from the build
+#                        folder's compile_commands.json, JOBS at a time; any finding fails it
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -17,7 +20,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SECONDS ?= 60
 FUZZ_TIMEOUT ?= 10
 
-.PHONY: deps build run test sanitize fuzz package clean
+.PHONY: deps build run test sanitize fuzz tidy package clean
 
 # The program has windows: without a display, say how to start it before building anything.
 ifneq ($(filter run,$(MAKECMDGOALS)),)
@@ -56,6 +59,16 @@ fuzz:
 	  ./bin/fuzz_load_print -max_total_time=$(SECONDS) -timeout=$(FUZZ_TIMEOUT) -rss_limit_mb=2048 -max_len=65536 \
 	  -print_final_stats=1 -dict=$(CURDIR)/tests/fuzz/xml.dict \
 	  corpus $(CURDIR)/sys $(CURDIR)/tests/binding/data $(CURDIR)/tests/tools/data $(CURDIR)/tests/reports/data
+
+# Debian names the runner run-clang-tidy-14 or run-clang-tidy, depending on the release.
+RUN_CLANG_TIDY ?= $(firstword $(shell command -v run-clang-tidy-14 run-clang-tidy 2>/dev/null))
+CLANG_TIDY ?= $(firstword $(shell command -v clang-tidy-14 clang-tidy 2>/dev/null))
+TIDY_SOURCES = ^$(CURDIR)/(app|binding|codec|forms|platform|reports|tools)/.*\.cpp$$
+
+# The build comes first: the sources include the headers that moc and uic generate.
+tidy: build
+	@test -n "$(RUN_CLANG_TIDY)" -a -n "$(CLANG_TIDY)" || { echo 'make tidy needs clang-tidy (apt-get install clang-tidy)'; exit 1; }
+	$(RUN_CLANG_TIDY) -clang-tidy-binary $(CLANG_TIDY) -p $(BUILD) -j $(JOBS) -quiet '$(TIDY_SOURCES)'
 
 package: build
 	rm -f $(BUILD)/package/shenbao_*.deb

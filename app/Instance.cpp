@@ -23,7 +23,7 @@ const QByteArray kEnd = "end";
 const QByteArray kTaken = "taken\n";
 constexpr int kAnswerMs = 5000;
 // Requests of a start are a few lines; more is no start of this program.
-constexpr qsizetype kMostBytes = 1024 * 1024;
+constexpr qsizetype kMostBytes = qsizetype{1024} * 1024;
 
 #ifdef Q_OS_UNIX
 // A folder that is the user's alone: owned by the user, no one else may enter it.

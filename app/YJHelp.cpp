@@ -21,7 +21,7 @@ QPointer<TFrmYJHelp> FrmYJHelp;
 namespace {
 const QString kHelpFile = QStringLiteral("sys/APPFHelp1.txt");
 // The help text is a few KB; a file a hundred times as large is no help text.
-constexpr qint64 kMaxHelpBytes = 1024 * 1024;
+constexpr qint64 kMaxHelpBytes = qint64{1024} * 1024;
 }  // namespace
 
 TFrmYJHelp::TFrmYJHelp(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmYJHelp)

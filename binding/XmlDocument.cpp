@@ -185,8 +185,9 @@ void recordError(void *, xmlErrorPtr error)
     }
 }
 
-// Messages that the library formats itself rather than raise as structured errors.
-void recordGenericError(void *, const char *message, ...)
+// Messages that the library formats itself rather than raise as structured errors. libxml2 calls
+// it as it would printf, with its own format and the arguments that go with it.
+__attribute__((format(printf, 2, 3))) void recordGenericError(void *, const char *message, ...)
 {
     TParseState *state = t_state;
     if (!state || state->hasError)
@@ -341,7 +342,7 @@ TXmlDocument::~TXmlDocument()
 
 QString XmlSizeText(qint64 bytes)
 {
-    const bool mb = bytes >= 1024 * 1024;
+    const bool mb = bytes >= qint64{1024} * 1024;
     const double units = double(bytes) / (mb ? 1024 * 1024 : 1024);
     return QString::number(std::ceil(units * 100) / 100) + (mb ? QStringLiteral(" MB") : QStringLiteral(" KB"));
 }

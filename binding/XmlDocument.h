@@ -11,8 +11,9 @@
 
 #include <memory>
 
-struct _xmlDoc;
-struct _xmlNode;
+// libxml2's own type names, declared here so that its headers stay out of ours.
+struct _xmlDoc;  // NOLINT(bugprone-reserved-identifier)
+struct _xmlNode;  // NOLINT(bugprone-reserved-identifier)
 
 class TXmlElement {
 public:
@@ -50,11 +51,11 @@ private:
 // 3 KB. The limits leave a margin of thirty times and more above that, and keep the opening of
 // any file within them, edit boxes and all, well under a second and a few hundred MB.
 namespace XmlLimits {
-inline constexpr qint64 MaxFileBytes = 1024 * 1024;
+inline constexpr qint64 MaxFileBytes = qint64{1024} * 1024;
 inline constexpr int MaxElements = 10000;
 inline constexpr int MaxAttributes = 32;  // per element
 inline constexpr int MaxDepth = 256;
-inline constexpr qint64 MaxValueBytes = 256 * 1024;  // one attribute value, as the file holds it
+inline constexpr qint64 MaxValueBytes = qint64{256} * 1024;  // one attribute value, as the file holds it
 }  // namespace XmlLimits
 
 // A size for a message: "256 KB", "1.01 MB", rounded up so that a size over a limit never reads

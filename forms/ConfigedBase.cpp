@@ -191,7 +191,7 @@ void TurnPage(QTabWidget *pages, int step)
 void TEABaseForm::SetUpKeyboard()
 {
     for (QTabWidget *pages : findChildren<QTabWidget *>()) {
-        const auto turn = [this, pages](const QKeySequence &keys, int step) {
+        const auto turn = [pages](const QKeySequence &keys, int step) {
             auto *shortcut = new QShortcut(keys, pages, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
             connect(shortcut, &QShortcut::activated, pages, [pages, step] { TurnPage(pages, step); });
         };

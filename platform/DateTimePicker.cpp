@@ -46,7 +46,12 @@ protected:
         return m_blank ? QString() : QDateEdit::textFromDateTime(dateTime);
     }
 
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    // Tab leaves the box for the next control, as in every other box of the form, instead of
+    // stepping through the date's sections as QDateTimeEdit would.
+    bool focusNextPrevChild(bool next) override
+    {
+        return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
+    }
 
 private:
     mutable bool m_blank = false;

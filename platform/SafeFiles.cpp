@@ -25,7 +25,7 @@ namespace {
 const QString kTemporaryPrefix = QStringLiteral(".shenbao-");
 const QString kTemporarySuffix = QStringLiteral(".tmp");
 // A temporary file left this long by a process that is gone was left by a killed write.
-constexpr qint64 kStaleSeconds = 10 * 60;
+constexpr qint64 kStaleSeconds = qint64{10} * 60;
 
 QString TemporaryPattern()
 {
