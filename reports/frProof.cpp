@@ -117,7 +117,7 @@ void frPaintFaceList(QPainter &painter, const QStringList &faces)
     for (const QString &line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     const double lineHeight = metrics.height();
-    const QRectF box(12, 12, width + 6, lines.size() * lineHeight + 4);
+    const QRectF box(12, 12, width + 6, static_cast<double>(lines.size()) * lineHeight + 4);
     painter.fillRect(box, QColor(255, 255, 255, 230));
     QPen pen(kLabelColour);
     pen.setWidthF(0.5);
