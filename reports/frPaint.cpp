@@ -21,8 +21,11 @@ void paintText(QPainter &painter, const TfrPreparedItem &item, bool clip)
 {
     if (item.text.isEmpty())
         return;
-    const TextBlock block
-        = layoutBlock(item.text, item.fontName, item.fontSize, item.bold, item.rect.width(), item.wordWrap);
+    // The layout preparation made, or else one of the text that prints.
+    TextBlock own;
+    if (!item.layout)
+        own = layoutBlock(item.text, item.fontName, item.fontSize, item.bold, item.rect.width(), item.wordWrap);
+    const TextBlock &block = item.layout ? *item.layout : own;
     if (!block.count())
         return;
     // The lines as the alignment places them, then moved as little as keeps their glyphs in the

@@ -136,6 +136,10 @@ private:
 };
 
 // One drawn element of a prepared page, for inspection (tests, PDF) without rasterising.
+namespace frlayout {
+struct TextBlock;
+}
+
 struct TfrPreparedItem {
     enum Kind { Text, Line };
     Kind kind = Text;
@@ -156,6 +160,9 @@ struct TfrPreparedItem {
     // For a clipped text: how many lines the whole text takes in its box, lines.size() of them
     // printed; -1 when more than frCountedLines.
     int linesTotal = 0;
+    // The text laid out in its box as preparation found it, for painting; none where what prints
+    // is not all that was laid out (painting then lays out the printed text).
+    std::shared_ptr<const frlayout::TextBlock> layout;
 };
 
 // A data object whose text does not print whole, found on the prepared pages.

@@ -512,8 +512,9 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
     bool cut = false;
     const QString part
         = partThatFits(text, maxLines, std::max(0.0, rect.width() - 2 * kMinGapX), em, memo.WordWrap, &cut);
-    const TextBlock block
-        = layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold, rect.width(), memo.WordWrap, maxLines);
+    const auto shared = std::make_shared<const TextBlock>(
+        layoutBlock(part, memo.FontName, memo.FontSize, memo.FontBold, rect.width(), memo.WordWrap, maxLines));
+    const TextBlock &block = *shared;
     const int fit = linesThatFit(block, rect.height());
 
     QString printed;  // layout text of what prints
@@ -543,8 +544,13 @@ TfrPreparedItem textItem(const TfrMemoView &memo, const QRectF &rect, const QStr
             printed += QChar::LineSeparator;
     }
     const bool allLines = fit == block.count() && !cut;
-    if (allLines && !shortened)
-        return item;  // the text prints whole, as it stands
+    if (allLines && !shortened) {
+        // The text prints whole, as it stands, and as it was laid out: every line of it, none
+        // held back by the bound on lines.
+        if (block.count() < maxLines)
+            item.layout = shared;
+        return item;
+    }
 
     item.text = fromLayoutText(printed);
     if (!allLines) {
