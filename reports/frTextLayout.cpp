@@ -6,6 +6,7 @@
 #include "frLayout.h"
 #include "frRender.h"
 
+#include "FaceCuts.h"
 #include "Fonts.h"
 #include "Prompts.h"
 
@@ -45,7 +46,7 @@ const QPaintDevice *layoutDevice()
 
 QFont layoutFont(const QString &face, double size, bool bold)
 {
-    QFont font = ResolveFont(face, size, bold);
+    QFont font = WithFaceCut(ResolveFont(face, size, bold), TFaceCut::Gb2312);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
@@ -102,7 +103,7 @@ bool inCell(QChar c)
 
 QFont cellFont(const QString &face, double size, bool bold)
 {
-    QFont font = ResolveHalfWidthFont(face, size, bold);
+    QFont font = WithFaceCut(ResolveHalfWidthFont(face, size, bold), TFaceCut::Ascii);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
@@ -352,7 +353,7 @@ QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QStr
     // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them. In the
     // GB2312 faces every ASCII character takes a cell of half an em (asciiCells).
     const QFont base = layoutFont(face, size, bold);
-    QFont cjk = ResolveCjkFont(face, size, bold);
+    QFont cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
     cjk.setHintingPreference(QFont::PreferNoHinting);
     cjk.setKerning(false);
     const bool halfWidth = SetsHalfEmSpace(face) && size > 0;

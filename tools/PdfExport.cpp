@@ -2,6 +2,7 @@
 
 #include "ConfigedBase.h"
 #include "Errors.h"
+#include "FaceCuts.h"
 #include "FormSnapshot.h"
 #include "Kinds.h"
 #include "Prompts.h"
@@ -277,6 +278,7 @@ int batchStatus(const QList<int> &statuses)
 // as length bytes of UTF-8. Ends at the end of its input.
 int runWorker(bool strict, TStreamPrompter &prompter)
 {
+    SetFaceCutsEnabled(true);
     std::string raw;
     QList<QPair<int, TBatchFile>> group;
     TFormCache windows;
@@ -469,6 +471,7 @@ private:
 
     void exportHere(int group)
     {
+        SetFaceCutsEnabled(true);
         QSet<QString> written;
         for (int i : std::as_const(m_groups.at(group))) {
             m_prompter.setSink(&m_lines[i]);
@@ -534,6 +537,9 @@ int exportBatch(const QString &folder, const QStringList &inputs, bool strict, i
     if (workers > 1)
         return parallel.run(workers);
 
+    // Many forms in one process: the faces' cuts cost less than they save.
+    if (files.size() > 1)
+        SetFaceCutsEnabled(true);
     QSet<QString> written;
     QList<int> statuses;
     TFormCache windows;
