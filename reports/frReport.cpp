@@ -226,6 +226,20 @@ void TfrPage::SetMargins(int left, int top, int right, int bottom)
     MarginBottom = bottom;
 }
 
+std::unique_ptr<TfrPage> TfrPage::Clone() const
+{
+    auto page = std::make_unique<TfrPage>();
+    page->Name = Name;
+    page->PaperSize = PaperSize;
+    page->PaperWidth = PaperWidth;
+    page->PaperHeight = PaperHeight;
+    page->Portrait = Portrait;
+    page->SetMargins(MarginLeft, MarginTop, MarginRight, MarginBottom);
+    for (const auto &object : m_objects)
+        page->m_objects.push_back(object->Clone());
+    return page;
+}
+
 void TfrPage::Add(TfrView *object)
 {
     if (object)
@@ -294,6 +308,17 @@ void TfrReport::LoadFromText(const QString &text)
     for (auto &page : loaded.pages)
         m_pages.Append(std::move(page));
     PrinterName = loaded.printerName;
+    m_prepared.clear();
+}
+
+void TfrReport::CopyTemplateFrom(const TfrReport &other)
+{
+    if (&other == this)
+        return;
+    m_pages.Clear();
+    for (int i = 0; i < other.m_pages.Count(); ++i)
+        m_pages.Append(other.m_pages[i]->Clone());
+    PrinterName = other.PrinterName;
     m_prepared.clear();
 }
 

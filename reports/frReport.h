@@ -55,10 +55,18 @@ public:
     // same names.
     virtual void SetProp(const QString &name, const QVariant &value);
     virtual QVariant Prop(const QString &name) const;
+    // A copy of the object, of its own type.
+    virtual std::unique_ptr<TfrView> Clone() const = 0;
+
+protected:
+    TfrView() = default;
+    TfrView(const TfrView &) = default;
+    TfrView &operator=(const TfrView &) = default;
 };
 
 class TfrMemoView : public TfrView {
 public:
+    std::unique_ptr<TfrView> Clone() const override { return std::make_unique<TfrMemoView>(*this); }
     int Type() const override { return gtMemo; }
 
     QStringList Memo;  // the lines of the text
@@ -82,6 +90,7 @@ public:
 
 class TfrLineView : public TfrView {
 public:
+    std::unique_ptr<TfrView> Clone() const override { return std::make_unique<TfrLineView>(*this); }
     int Type() const override { return gtLine; }
     double LineWidth = 2;
 
@@ -91,6 +100,7 @@ public:
 
 class TfrBandView : public TfrView {
 public:
+    std::unique_ptr<TfrView> Clone() const override { return std::make_unique<TfrBandView>(*this); }
     int Type() const override { return gtBand; }
     TfrBandType BandType = btNone;
     QString DataSet;  // "1": one record, the band prints once
@@ -112,6 +122,8 @@ public:
     int MarginLeft = 0, MarginTop = 0, MarginRight = 0, MarginBottom = 0;  // report units
 
     void SetMargins(int left, int top, int right, int bottom);
+    // A copy of the page with a copy of each of its objects.
+    std::unique_ptr<TfrPage> Clone() const;
     int Count() const { return int(m_objects.size()); }
     TfrView *Object(int index) const { return m_objects.at(size_t(index)).get(); }
     // Takes ownership of the object and appends it to the page's object list.
@@ -214,6 +226,9 @@ public:
     // ":/reports/YPZCSQ.frt" or a file path). Raises EError when it cannot be read.
     void LoadFromFile(const QString &path);
     void LoadFromText(const QString &text);
+    // Replaces the template by a copy of another report's, as loading it would: its pages, each
+    // object copied, and its printer.
+    void CopyTemplateFrom(const TfrReport &other);
 
     // Lays out every page; the template is not changed.
     void PrepareReport();

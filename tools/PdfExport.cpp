@@ -121,9 +121,9 @@ TEABaseForm *create(const TKindInfo &kind)
 
 // The windows of a batch, one per kind: built for the first file of its kind and used again for
 // every later one, so that a batch pays for a kind's window and template once. Before each file
-// the window is put back to the state it was built in and its template is read afresh: each file
-// prints exactly as in a window of its own, and nothing of one file reaches the next. A window
-// whose file failed is not used again.
+// the window is put back to the state it was built in and its template to the one it was built
+// with: each file prints exactly as in a window of its own, and nothing of one file reaches the
+// next. A window whose file failed is not used again.
 class TFormCache {
 public:
     TFormCache() = default;
@@ -142,7 +142,7 @@ public:
         auto it = m_windows.find(kind.className);
         if (it != m_windows.end() && it->form && it->form->Report) {
             it->snapshot->Restore();
-            it->form->Report->LoadFromFile(kind.templateResource);
+            it->form->Report->CopyTemplateFrom(*it->pristine);
             return it->form;
         }
         if (it != m_windows.end()) {
@@ -150,7 +150,12 @@ public:
             m_windows.erase(it);
         }
         TEABaseForm *form = create(kind);
-        m_windows.insert(kind.className, TWindow{form, std::make_shared<TFormSnapshot>(form)});
+        // The template as the window's building read it, copied before each later file rather
+        // than read and parsed again.
+        auto pristine = std::make_shared<TfrReport>();
+        if (form->Report)
+            pristine->CopyTemplateFrom(*form->Report);
+        m_windows.insert(kind.className, TWindow{form, std::make_shared<TFormSnapshot>(form), pristine});
         return form;
     }
 
@@ -170,6 +175,7 @@ private:
     struct TWindow {
         QPointer<TEABaseForm> form;
         std::shared_ptr<TFormSnapshot> snapshot;  // its controls as built
+        std::shared_ptr<const TfrReport> pristine;  // its template as built
     };
     QHash<QString, TWindow> m_windows;  // by the kind's class name
 };

@@ -234,6 +234,58 @@ private Q_SLOTS:
         QCOMPARE(inBand->Text(), QString());
     }
 
+    // A copy of a template is the template: every page and object with all it holds, of its own
+    // type; what is then written into one report never reaches the other.
+    void copyTemplate()
+    {
+        TfrReport original;
+        original.LoadFromText(QStringLiteral(
+            "report printer=\"PDF\"\n"
+            "page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+            "memo name=Memo1 rect=233,22,305,33 Font.Name=\"宋体\" Font.Size=20 Font.Bold=1 Alignment=centre,middle "
+            "WordWrap=0 text=\"进 口\\n单\"\n"
+            "line name=Line1 rect=45,145,682,0 LineWidth=1.5\n"
+            "page name=\"Page1\" size=2970,2100 orientation=landscape\n"
+            "band name=Band1 rect=90,79,0,100 BandType=5 DataSet=1 Breaked=1 Stretched=1\n"
+            "memo name=edit1 rect=91,80,60,90 bandalign=4 TEXTONLY=1 stretched=1\n"));
+        TfrReport copy;
+        copy.LoadFromText(QStringLiteral("page name=\"old\"\nmemo name=Old rect=1,1,1,1\n"));
+        copy.PrepareReport();
+        copy.CopyTemplateFrom(original);
+        QCOMPARE(copy.PrinterName, QStringLiteral("PDF"));
+        QVERIFY(copy.PreparedPages().isEmpty());
+        QCOMPARE(copy.Pages().Count(), 2);
+        const QStringList props{"Text",      "Font.Name", "Font.Size", "Font.Bold", "Alignment", "WordWrap", "TEXTONLY",
+                                "LineWidth", "BandType",  "DataSet",   "BREAKED",   "STRETCHED", "BandAlign"};
+        for (int p = 0; p < 2; ++p) {
+            const TfrPage *a = original.Pages()[p], *b = copy.Pages()[p];
+            QCOMPARE(b->Name, a->Name);
+            QCOMPARE(b->PaperWidth, a->PaperWidth);
+            QCOMPARE(b->PaperHeight, a->PaperHeight);
+            QCOMPARE(b->Portrait, a->Portrait);
+            QCOMPARE(QRect(b->MarginLeft, b->MarginTop, b->MarginRight, b->MarginBottom),
+                     QRect(a->MarginLeft, a->MarginTop, a->MarginRight, a->MarginBottom));
+            QCOMPARE(b->Count(), a->Count());
+            for (int i = 0; i < a->Count(); ++i) {
+                const TfrView *x = a->Object(i), *y = b->Object(i);
+                QVERIFY(x != y);
+                QCOMPARE(y->Type(), x->Type());
+                QCOMPARE(y->Name, x->Name);
+                QCOMPARE(QRectF(y->x, y->y, y->dx, y->dy), QRectF(x->x, x->y, x->dx, x->dy));
+                for (const QString &prop : props)
+                    QCOMPARE(y->Prop(prop), x->Prop(prop));
+            }
+        }
+        // The copy is its own: filling it leaves the original as loaded.
+        static_cast<TfrMemoView *>(copy.FindObject(QStringLiteral("memo1")))->SetText(QStringLiteral("当归"));
+        QCOMPARE(static_cast<TfrMemoView *>(original.FindObject(QStringLiteral("memo1")))->Text(),
+                 QStringLiteral("进 口\r\n单"));
+        // A report copied onto itself stays as it is.
+        copy.CopyTemplateFrom(copy);
+        QCOMPARE(copy.Pages().Count(), 2);
+        QCOMPARE(static_cast<TfrMemoView *>(copy.FindObject(QStringLiteral("memo1")))->Text(), QStringLiteral("当归"));
+    }
+
     // Template defaults, page defaults and an object's own attributes, in that order of strength;
     // each object takes only the defaults of its kind.
     void defaults()
