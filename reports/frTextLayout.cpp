@@ -148,33 +148,43 @@ struct Ink {
     double ascent = 0, descent = 0;
 };
 
-Ink inkOf(const QString &face, bool bold, QChar c)
+// The faces that draw a face name's characters, as the layout's fonts pick them, and the ink of
+// each character found so far.
+struct InkFaces {
+    QRawFont latin, cjk, cells;  // cells: the ASCII of a GB2312 face
+    bool halfEm = false;
+    QHash<char16_t, Ink> ink;
+};
+
+InkFaces &inkFacesOf(const QString &face, bool bold)
 {
-    struct Faces {
-        QRawFont latin, cjk, cells;  // cells: the ASCII of a GB2312 face
-        QHash<char16_t, Ink> ink;
-    };
-    static QHash<QString, Faces> cache;
+    static QHash<QString, InkFaces> cache;
     const QString key = face + (bold ? QStringLiteral("|b") : QStringLiteral("|r"));
     auto it = cache.find(key);
     if (it == cache.end()) {
-        Faces f;
+        InkFaces f;
         f.latin = QRawFont::fromFont(ResolveFont(face, 0, bold), QFontDatabase::Latin);
         f.cells = QRawFont::fromFont(ResolveHalfWidthFont(face, 0, bold), QFontDatabase::Latin);
         f.cells.setPixelSize(1000);
         f.cjk = QRawFont::fromFont(ResolveCjkFont(face, 0, bold), QFontDatabase::SimplifiedChinese);
         f.latin.setPixelSize(1000);
         f.cjk.setPixelSize(1000);
+        f.halfEm = SetsHalfEmSpace(face);
         it = cache.insert(key, f);
     }
-    if (auto found = it->ink.constFind(c.unicode()); found != it->ink.constEnd())
+    return *it;
+}
+
+Ink inkOf(InkFaces &faces, QChar c)
+{
+    if (auto found = faces.ink.constFind(c.unicode()); found != faces.ink.constEnd())
         return *found;
     Ink ink;
     // Whichever face draws it: ASCII from the Latin face first, everything else from the CJK face
     // first, as the layout's fonts pick them.
     const bool latinFirst = c.unicode() < 0x80 && !IsFullWidthPunctuation(c);
-    const QRawFont *first = latinFirst ? (SetsHalfEmSpace(face) ? &it->cells : &it->latin) : &it->cjk;
-    for (const QRawFont *raw : std::array<const QRawFont *, 3>{first, &it->latin, &it->cjk}) {
+    const QRawFont *first = latinFirst ? (faces.halfEm ? &faces.cells : &faces.latin) : &faces.cjk;
+    for (const QRawFont *raw : std::array<const QRawFont *, 3>{first, &faces.latin, &faces.cjk}) {
         if (!raw->isValid())
             continue;
         const QList<quint32> glyphs = raw->glyphIndexesForString(QString(c));
@@ -185,7 +195,7 @@ Ink inkOf(const QString &face, bool bold, QChar c)
         ink.descent = std::max(0.0, box.bottom() / 1000.0);
         break;
     }
-    it->ink.insert(c.unicode(), ink);
+    faces.ink.insert(c.unicode(), ink);
     return ink;
 }
 
@@ -346,19 +356,61 @@ int countedLines(const TfrMemoView &memo, double boxWidth, const QString &text)
     return more || all.count() > frCountedLines ? -1 : all.count();
 }
 
+// The fonts that lay out a face name's text at a size, resolved once: the face's own, its CJK
+// font (full-width punctuation), the font of its ASCII and, for a GB2312 face, the half-em cells
+// of its ASCII.
+struct TextFonts {
+    QFont base, cjk, ascii;
+    bool halfWidth = false;
+    AsciiCells cells;  // of a GB2312 face
+};
+
+const TextFonts &textFonts(const QString &face, double size, bool bold)
+{
+    struct Entry {
+        QString face;
+        double size;
+        bool bold, cuts;
+        TextFonts fonts;
+    };
+    // A report names a few faces and sizes: a short list, searched from its last hit.
+    static std::vector<std::unique_ptr<Entry>> entries;
+    static const Entry *last = nullptr;
+    const bool cuts = FaceCutsEnabled();
+    auto matches = [&](const Entry &e) { return e.size == size && e.bold == bold && e.cuts == cuts && e.face == face; };
+    if (last && matches(*last))
+        return last->fonts;
+    for (const auto &e : entries)
+        if (matches(*e)) {
+            last = e.get();
+            return e->fonts;
+        }
+    auto entry = std::make_unique<Entry>(Entry{face, size, bold, cuts, {}});
+    TextFonts &f = entry->fonts;
+    f.base = layoutFont(face, size, bold);
+    f.cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
+    f.cjk.setHintingPreference(QFont::PreferNoHinting);
+    f.cjk.setKerning(false);
+    f.halfWidth = SetsHalfEmSpace(face) && size > 0;
+    if (f.halfWidth)
+        f.cells = asciiCells(face, size, bold);
+    f.ascii = f.halfWidth ? cellFont(face, size, bold) : f.base;
+    entries.push_back(std::move(entry));
+    last = entries.back().get();
+    return last->fonts;
+}
+
 // The format of each run of characters of a text in its layout form: the font that draws it, its
 // narrowing and the space after it. Runs in the face's own look need none.
 QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QString &face, double size, bool bold)
 {
     // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them. In the
     // GB2312 faces every ASCII character takes a cell of half an em (asciiCells).
-    const QFont base = layoutFont(face, size, bold);
-    QFont cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
-    cjk.setHintingPreference(QFont::PreferNoHinting);
-    cjk.setKerning(false);
-    const bool halfWidth = SetsHalfEmSpace(face) && size > 0;
-    const AsciiCells *cells = halfWidth ? &asciiCells(face, size, bold) : nullptr;
-    const QFont asciiFont = halfWidth ? cellFont(face, size, bold) : base;
+    const TextFonts &fonts = textFonts(face, size, bold);
+    const QFont &base = fonts.base;
+    const QFont &cjk = fonts.cjk;
+    const AsciiCells *cells = fonts.halfWidth ? &fonts.cells : nullptr;
+    const QFont &asciiFont = fonts.ascii;
     const double scale = spacingScale();
     auto padOf = [&](qsizetype i) {
         if (!cells || i >= text.size() || !inCell(text.at(i)))
@@ -450,7 +502,7 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     if (text.isEmpty())
         return block;
     block.text = toLayoutText(text);
-    block.layout = std::make_unique<QTextLayout>(block.text, layoutFont(face, size, bold), layoutDevice());
+    block.layout = std::make_unique<QTextLayout>(block.text, textFonts(face, size, bold).base, layoutDevice());
     block.layout->setFormats(characterFormats(block.text, face, size, bold));
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -478,13 +530,14 @@ double baselineOf(const TextBlock &block, int i)
 LineInk lineInk(const TextBlock &block, int i)
 {
     double ascent = 0, descent = 0;
+    InkFaces &faces = inkFacesOf(block.face, block.bold);
     const QTextLine line = block.layout->lineAt(i);
     const qsizetype end = line.textStart() + line.textLength();
     for (qsizetype at = line.textStart(); at < end; ++at) {
         const QChar c = block.text.at(at);
         if (c.isSpace() || c.isSurrogate() || c.category() == QChar::Other_Control)
             continue;
-        const Ink ink = inkOf(block.face, block.bold, c);
+        const Ink ink = inkOf(faces, c);
         ascent = std::max(ascent, ink.ascent);
         descent = std::max(descent, ink.descent);
     }
