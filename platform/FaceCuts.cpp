@@ -21,7 +21,7 @@
 
 namespace {
 // Raised whenever the layout of a cut changes, so that older cuts in the cache are not used.
-constexpr char kCutVersion[] = "face-cut 4";
+constexpr char kCutVersion[] = "face-cut 5";
 
 // The tables a cut copies from its face: every table of the OpenType and TrueType formats that a
 // face may have, but its character map and names (made anew) and its digital signature (which
@@ -128,36 +128,8 @@ QByteArray characterMap(const std::map<char32_t, quint32> &glyphs, const QByteAr
     return cmap;
 }
 
-// A name of a face's naming table, in English for Windows or else for the Macintosh; empty
-// when it has none.
-QString nameOf(const QByteArray &name, quint16 id)
-{
-    const quint16 count = u16(name, 2);
-    const quint16 strings = u16(name, 4);
-    QString mac;
-    for (quint16 i = 0; i < count; ++i) {
-        const qsizetype r = 6 + 12 * qsizetype(i);
-        if (u16(name, r + 6) != id)
-            continue;
-        const quint16 platform = u16(name, r), language = u16(name, r + 4);
-        const qsizetype length = u16(name, r + 8), at = qsizetype(strings) + u16(name, r + 10);
-        if (at + length > name.size())
-            continue;
-        const QByteArray bytes = name.mid(at, length);
-        if (platform == 3 && language == 0x409) {
-            QString s;
-            for (qsizetype k = 0; k + 1 < bytes.size(); k += 2)
-                s.append(QChar(char16_t((quint8(bytes.at(k)) << 8) | quint8(bytes.at(k + 1)))));
-            return s;
-        }
-        if (platform == 1 && language == 0 && mac.isEmpty())
-            mac = QString::fromLatin1(bytes);
-    }
-    return mac;
-}
-
-// The naming table of a cut: its family and style, and the face's own PostScript name, under
-// which a PDF embeds it as it embedded the face.
+// The naming table of a cut: its family and style, and a PostScript name of its own, under which
+// a PDF embeds it beside its face when a text needs both.
 QByteArray namingTable(const QString &family, const QString &style, const QString &postscript)
 {
     const std::pair<quint16, QString> names[] = {{1, family},
@@ -408,10 +380,10 @@ QByteArray MakeFaceCut(const QRawFont &face, const QString &family, const QStrin
     for (qsizetype i = 0; i < characters.size(); ++i)
         if (glyphs[size_t(i)] != 0)
             map.emplace(characters.at(i).unicode(), glyphs[size_t(i)]);
-    const QByteArray name = face.fontTable("name");
-    QString postscript = nameOf(name, 6);
-    if (postscript.isEmpty())
-        postscript = QString(family).remove(QLatin1Char(' ')) + QLatin1Char('-') + face.styleName();
+    QString postscript;
+    for (const QChar c : family + QLatin1Char('-') + face.styleName())
+        if (c.unicode() > 0x20 && c.unicode() < 0x7F && !QStringLiteral("[](){}<>/%").contains(c))
+            postscript.append(c);
     tables["cmap"] = characterMap(map, variationSequences(face.fontTable("cmap")));
     tables["name"] = namingTable(family, face.styleName(), postscript);
     return fontFile(tables);

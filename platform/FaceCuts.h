@@ -35,7 +35,8 @@ bool FaceCutsEnabled();
 void SetFaceCutsEnabled(bool enabled);
 
 // The file of a cut of a face: its tables, its character map reduced to the given characters
-// (those the face maps to a glyph) and its names to the given family. Empty when the face is no
+// (those the face maps to a glyph) and its names to the given family (the PostScript name too:
+// the family and style without spaces). Empty when the face is no
 // OpenType or TrueType face.
 QByteArray MakeFaceCut(const QRawFont &face, const QString &family, const QString &characters);
 

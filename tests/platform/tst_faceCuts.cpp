@@ -93,6 +93,12 @@ private Q_SLOTS:
         QCOMPARE(cut.familyName(), QStringLiteral("Test Cut"));
         QCOMPARE(cut.styleName(), face.styleName());
         QCOMPARE(cut.weight(), face.weight());
+        // A PostScript name of its own, under which a PDF names it beside its face (the naming
+        // table holds it in UTF-16, high byte first).
+        QByteArray postscript;
+        for (const QChar c : QStringLiteral("TestCut-") + face.styleName())
+            postscript.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        QVERIFY(cut.fontTable("name").contains(postscript));
 
         // Every character of the kind that the face maps, to the same glyph, drawn the same.
         QRawFont sized = face;

@@ -148,9 +148,26 @@ private Q_SLOTS:
         QVERIFY2(cutFiles(cache).size() >= 4, qPrintable(cutFiles(cache).join(QLatin1Char(' '))));
         compareBatches(QStringLiteral("plain"), QStringLiteral("cut"));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        QVERIFY(QString::fromUtf8(
-                    output(pdftotext, {printed(QStringLiteral("cut"), QStringLiteral("rare.qx")), QStringLiteral("-")}))
-                    .contains(QStringLiteral("当归堃喆镕")));
+        const QString rare = printed(QStringLiteral("cut"), QStringLiteral("rare.qx"));
+        QVERIFY(
+            QString::fromUtf8(output(pdftotext, {rare, QStringLiteral("-")})).contains(QStringLiteral("当归堃喆镕")));
+        // The characters outside GB2312 come from the face itself, embedded beside its cut under a
+        // name of its own: each font is named by its own two dictionaries only.
+        QFile pdf(rare);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QHash<QByteArray, int> named;
+        static const QByteArray baseFont("/BaseFont /");
+        for (qsizetype at = bytes.indexOf(baseFont); at >= 0; at = bytes.indexOf(baseFont, at + 1)) {
+            const qsizetype from = at + baseFont.size();
+            qsizetype to = from;
+            while (to < bytes.size() && !QByteArrayView(" /\n\r>").contains(bytes.at(to)))
+                ++to;
+            ++named[bytes.mid(from, to - from)];
+        }
+        QVERIFY(named.size() >= 5);
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            QVERIFY2(it.value() == 2, it.key().constData());
     }
 
     void aCutCutShortIsMadeAgain()
