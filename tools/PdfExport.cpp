@@ -477,7 +477,6 @@ private:
 
     void exportHere(int group)
     {
-        SetFaceCutsEnabled(true);
         QSet<QString> written;
         for (int i : std::as_const(m_groups.at(group))) {
             m_prompter.setSink(&m_lines[i]);
@@ -537,15 +536,15 @@ int exportBatch(const QString &folder, const QStringList &inputs, bool strict, i
         files.append(TBatchFile{argument, input,
                                 dir.absoluteFilePath(QFileInfo(input).completeBaseName() + QStringLiteral(".pdf"))});
     }
+    // Many forms in one process (here, or in a worker): the faces' cuts cost less than they save.
+    if (files.size() > 1)
+        SetFaceCutsEnabled(true);
     const bool progress = isTerminal(stderr);
     TParallelBatch parallel(files, strict, progress, prompter);
     const int workers = qMin(jobs, parallel.groupCount());
     if (workers > 1)
         return parallel.run(workers);
 
-    // Many forms in one process: the faces' cuts cost less than they save.
-    if (files.size() > 1)
-        SetFaceCutsEnabled(true);
     QSet<QString> written;
     QList<int> statuses;
     TFormCache windows;
