@@ -113,15 +113,13 @@ void report(benchmark::State &state, const TRunCost &total, int n, int iteration
     state.counters["peak_MB"] = total.peakMb;
 }
 
-// Runs the program once per iteration on n filled files; args makes its arguments.
-template <class Args>
-TRunCost timeRuns(benchmark::State &state, const QString &program, int n, Args args)
+// Runs the program once per iteration with the same arguments, n files a run; reports and
+// returns what the runs cost together.
+TRunCost timeRuns(benchmark::State &state, const QString &program, const QStringList &args, int n)
 {
-    QTemporaryDir dir;
-    const QStringList files = filledFiles(dir, n);
     TRunCost total;
     for (auto _ : state) {
-        const TRunCost cost = run(program, args(dir, files));
+        const TRunCost cost = run(program, args);
         if (!cost.ok)
             state.SkipWithError("the export failed");
         total.cpuMs += cost.cpuMs;
@@ -133,21 +131,20 @@ TRunCost timeRuns(benchmark::State &state, const QString &program, int n, Args a
     return total;
 }
 
+// The same on n filled files; args makes the arguments from the folder and the files.
+template <class Args>
+TRunCost timeRuns(benchmark::State &state, const QString &program, int n, Args args)
+{
+    QTemporaryDir dir;
+    const QStringList files = filledFiles(dir, n);
+    return timeRuns(state, program, args(dir, files), n);
+}
+
 // One blank form of each kind (its definition file), one process: what a single export costs.
 void BM_ExportOneFilePerKind(benchmark::State &state, const QString &definition)
 {
     QTemporaryDir dir;
-    TRunCost total;
-    for (auto _ : state) {
-        const TRunCost cost = run(tool(), {definition, dir.filePath(QStringLiteral("out.pdf"))});
-        if (!cost.ok)
-            state.SkipWithError("the export failed");
-        total.cpuMs += cost.cpuMs;
-        total.wallMs += cost.wallMs;
-        total.peakMb = std::max(total.peakMb, cost.peakMb);
-        state.SetIterationTime(cost.wallMs / 1e3);
-    }
-    report(state, total, 1, int(state.iterations()));
+    timeRuns(state, tool(), {definition, dir.filePath(QStringLiteral("out.pdf"))}, 1);
 }
 
 // The floor on n filled files in one process (n = 1: "floor IN OUT").
@@ -214,19 +211,11 @@ void BM_ExportMixedKinds(benchmark::State &state)
         files << dir.filePath(QStringLiteral("%1.qx").arg(i, 3, 10, QLatin1Char('0')));
         QFile::copy(sources.at(i % sources.size()), files.last());
     }
-    TRunCost total;
-    for (auto _ : state) {
-        const TRunCost cost = run(tool(), QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"),
-                                                      dir.filePath(QStringLiteral("out"))}
-                                              + files);
-        if (!cost.ok)
-            state.SkipWithError("the export failed");
-        total.cpuMs += cost.cpuMs;
-        total.wallMs += cost.wallMs;
-        total.peakMb = std::max(total.peakMb, cost.peakMb);
-        state.SetIterationTime(cost.wallMs / 1e3);
-    }
-    report(state, total, int(files.size()), int(state.iterations()));
+    timeRuns(state, tool(),
+             QStringList{QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-o"),
+                         dir.filePath(QStringLiteral("out"))}
+                 + files,
+             int(files.size()));
     state.SetLabel("-j 1, kinds in turn");
 }
 
