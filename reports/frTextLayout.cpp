@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace frlayout {
 namespace {
@@ -90,15 +91,61 @@ double spacingScale()
 // proportionally. Each ASCII character then takes a cell of half an em: narrowed to the cell
 // where its glyph is wider, centred in it where narrower (the space before it is added to the
 // character before). The characters stay the characters they are, so a PDF's text stays exact.
-struct AsciiCells {
-    double cell = 0;  // layout pixels
-    std::array<double, 95> width{};  // of each ASCII character as drawn, narrowed
-    std::array<int, 95> stretch{};  // percent of its natural width, 100 where it fits the cell
+// A character is measured when a text first holds it: a form uses few of the 95, and each
+// narrowing measured is a font of its own to load.
+class AsciiCells {
+public:
+    AsciiCells(const QFont &font, double cell) : m_font(font), m_cell(cell) {}
+
+    double cell() const { return m_cell; }
+    // Of an ASCII character (inCell): its width as drawn, narrowed, in layout pixels, and the
+    // percent of its natural width it is drawn at, 100 where it fits the cell.
+    double width(QChar c) const { return measured(c).width; }
+    int stretch(QChar c) const { return measured(c).stretch; }
+
+private:
+    struct Cell {
+        bool measured = false;
+        double width = 0;
+        int stretch = 100;
+    };
+    const Cell &measured(QChar c) const;
+
+    QFont m_font;
+    double m_cell = 0;  // layout pixels
+    mutable std::array<Cell, 95> m_cells{};
 };
 
 bool inCell(QChar c)
 {
     return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+}
+
+const AsciiCells::Cell &AsciiCells::measured(QChar c) const
+{
+    Cell &cell = m_cells[size_t(c.unicode() - 0x20)];
+    if (cell.measured)
+        return cell;
+    const QString text(c);
+    double width = layoutWidth(text, m_font);
+    int stretch = 100;
+    if (width > m_cell * 1.0005) {
+        // The largest whole percentage that fits; the width it gives is measured, not assumed.
+        stretch = std::max(1, int(std::floor(100.0 * m_cell / width)));
+        QFont narrowed = m_font;
+        for (;; --stretch) {
+            narrowed.setStretch(stretch);
+            const double w = layoutWidth(text, narrowed);
+            if (w <= m_cell * 1.0005 || stretch <= 1) {
+                width = w;
+                break;
+            }
+        }
+    }
+    cell.width = std::min(width, m_cell);
+    cell.stretch = stretch;
+    cell.measured = true;
+    return cell;
 }
 
 QFont cellFont(const QString &face, double size, bool bold)
@@ -107,39 +154,6 @@ QFont cellFont(const QString &face, double size, bool bold)
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
-}
-
-const AsciiCells &asciiCells(const QString &face, double size, bool bold)
-{
-    static QHash<QString, AsciiCells> cache;
-    const QString key = QStringLiteral("%1|%2|%3").arg(face).arg(size).arg(bold);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    AsciiCells cells;
-    cells.cell = size * kLayoutDpi / 72.0 / 2;
-    const QFont font = cellFont(face, size, bold);
-    for (int i = 0; i < 95; ++i) {
-        const QString c(QChar(0x20 + i));
-        double width = layoutWidth(c, font);
-        int stretch = 100;
-        if (width > cells.cell * 1.0005) {
-            // The largest whole percentage that fits; the width it gives is measured, not assumed.
-            stretch = std::max(1, int(std::floor(100.0 * cells.cell / width)));
-            QFont narrowed = font;
-            for (;; --stretch) {
-                narrowed.setStretch(stretch);
-                const double w = layoutWidth(c, narrowed);
-                if (w <= cells.cell * 1.0005 || stretch <= 1) {
-                    width = w;
-                    break;
-                }
-            }
-        }
-        cells.width[i] = std::min(width, cells.cell);
-        cells.stretch[i] = stretch;
-    }
-    return *cache.insert(key, cells);
 }
 
 // How far a character's glyph reaches above and below its baseline, in ems, in the face that
@@ -361,8 +375,7 @@ int countedLines(const TfrMemoView &memo, double boxWidth, const QString &text)
 // of its ASCII.
 struct TextFonts {
     QFont base, cjk, ascii;
-    bool halfWidth = false;
-    AsciiCells cells;  // of a GB2312 face
+    std::unique_ptr<AsciiCells> cells;  // of a GB2312 face
 };
 
 const TextFonts &textFonts(const QString &face, double size, bool bold)
@@ -391,10 +404,12 @@ const TextFonts &textFonts(const QString &face, double size, bool bold)
     f.cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
     f.cjk.setHintingPreference(QFont::PreferNoHinting);
     f.cjk.setKerning(false);
-    f.halfWidth = SetsHalfEmSpace(face) && size > 0;
-    if (f.halfWidth)
-        f.cells = asciiCells(face, size, bold);
-    f.ascii = f.halfWidth ? cellFont(face, size, bold) : f.base;
+    if (SetsHalfEmSpace(face) && size > 0) {
+        f.ascii = cellFont(face, size, bold);
+        f.cells = std::make_unique<AsciiCells>(f.ascii, size * kLayoutDpi / 72.0 / 2);
+    } else {
+        f.ascii = f.base;
+    }
     entries.push_back(std::move(entry));
     last = entries.back().get();
     return last->fonts;
@@ -405,17 +420,17 @@ const TextFonts &textFonts(const QString &face, double size, bool bold)
 QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QString &face, double size, bool bold)
 {
     // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them. In the
-    // GB2312 faces every ASCII character takes a cell of half an em (asciiCells).
+    // GB2312 faces every ASCII character takes a cell of half an em (AsciiCells).
     const TextFonts &fonts = textFonts(face, size, bold);
     const QFont &base = fonts.base;
     const QFont &cjk = fonts.cjk;
-    const AsciiCells *cells = fonts.halfWidth ? &fonts.cells : nullptr;
+    const AsciiCells *cells = fonts.cells.get();
     const QFont &asciiFont = fonts.ascii;
     const double scale = spacingScale();
     auto padOf = [&](qsizetype i) {
         if (!cells || i >= text.size() || !inCell(text.at(i)))
             return 0.0;
-        return (cells->cell - cells->width[text.at(i).unicode() - 0x20]) / 2;
+        return (cells->cell() - cells->width(text.at(i))) / 2;
     };
     // Each character's format: the font that draws it, its narrowing and the space after it.
     struct Look {
@@ -438,9 +453,8 @@ QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QStr
         Look look;
         look.punctuation = IsFullWidthPunctuation(c);
         if (cells && inCell(c)) {
-            const int index = c.unicode() - 0x20;
             look.ascii = true;
-            look.stretch = cells->stretch[index];
+            look.stretch = cells->stretch(c);
             look.spacing = padOf(i) + padOf(i + 1);
         } else {
             look.spacing = padOf(i + length);
