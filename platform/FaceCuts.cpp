@@ -1,5 +1,7 @@
 #include "FaceCuts.h"
 
+#include "Fonts.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -277,7 +279,7 @@ int addCut(const QRawFont &face, const QString &cutFamily, TFaceCut kind)
 
 // The family of a face's cuts, made when first asked for; empty when the face has none: it is not
 // installed, prints no Chinese, or its cut cannot be made.
-QString cutOf(const QString &family, TFaceCut kind)
+QString cutOf(const QString &family, QFont::StyleHint hint, TFaceCut kind)
 {
     static QHash<QString, QString> cuts;
     const QString key = family.toCaseFolded() + (kind == TFaceCut::Ascii ? QStringLiteral("|ascii") : QString());
@@ -292,8 +294,9 @@ QString cutOf(const QString &family, TFaceCut kind)
     bool failed = false;
     for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
         QFont font(family);
+        font.setStyleHint(hint);
         font.setWeight(weight);
-        const QRawFont face = QRawFont::fromFont(font, QFontDatabase::Any);
+        const QRawFont face = FirstFaceOf(font, QFontDatabase::Any);
         if (!face.isValid() || face.familyName().compare(family, Qt::CaseInsensitive) != 0)
             break;
         if (weight == QFont::Bold
@@ -399,7 +402,7 @@ QFont WithFaceCut(const QFont &font, TFaceCut kind)
     bool cut = false;
     for (const QString &family : families) {
         if (!cut) {
-            const QString cutFamily = cutOf(family, kind);
+            const QString cutFamily = cutOf(family, font.styleHint(), kind);
             cut = !cutFamily.isEmpty();
             if (cut)
                 withCuts.append(cutFamily);

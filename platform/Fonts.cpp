@@ -206,3 +206,10 @@ bool IsFullWidthPunctuation(QChar c)
            || u == 0x00B7 || u == 0x2027  // middle dots
            || u == 0x203B;  // reference mark
 }
+
+QRawFont FirstFaceOf(QFont font, QFontDatabase::WritingSystem system)
+{
+    font.setPointSize(12);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(font, system);
+}

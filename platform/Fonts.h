@@ -6,6 +6,8 @@
 // process.
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -47,3 +49,7 @@ bool SetsHalfEmSpace(const QString &face);
 
 // Punctuation shared by Latin and Chinese text that Chinese sets full width.
 bool IsFullWidthPunctuation(QChar c);
+
+// The face that a font draws a writing system with first, as a raw font: no fallback is sought,
+// and every lookup of a face opens it at the same size, so that they share one font.
+QRawFont FirstFaceOf(QFont font, QFontDatabase::WritingSystem system);

@@ -97,8 +97,8 @@ private:
         auto it = cache->find(key);
         if (it == cache->end())
             it = cache->insert(
-                key, latin ? QRawFont::fromFont(ResolveFont(f.name, 12, f.bold), QFontDatabase::Latin)
-                           : QRawFont::fromFont(ResolveCjkFont(f.name, 12, f.bold), QFontDatabase::SimplifiedChinese));
+                key, latin ? FirstFaceOf(ResolveFont(f.name, 12, f.bold), QFontDatabase::Latin)
+                           : FirstFaceOf(ResolveCjkFont(f.name, 12, f.bold), QFontDatabase::SimplifiedChinese));
         return *it;
     }
 

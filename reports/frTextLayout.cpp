@@ -177,10 +177,10 @@ InkFaces &inkFacesOf(const QString &face, bool bold)
     auto it = cache.find(key);
     if (it == cache.end()) {
         InkFaces f;
-        f.latin = QRawFont::fromFont(ResolveFont(face, 0, bold), QFontDatabase::Latin);
-        f.cells = QRawFont::fromFont(ResolveHalfWidthFont(face, 0, bold), QFontDatabase::Latin);
+        f.latin = FirstFaceOf(ResolveFont(face, 0, bold), QFontDatabase::Latin);
+        f.cells = FirstFaceOf(ResolveHalfWidthFont(face, 0, bold), QFontDatabase::Latin);
         f.cells.setPixelSize(1000);
-        f.cjk = QRawFont::fromFont(ResolveCjkFont(face, 0, bold), QFontDatabase::SimplifiedChinese);
+        f.cjk = FirstFaceOf(ResolveCjkFont(face, 0, bold), QFontDatabase::SimplifiedChinese);
         f.latin.setPixelSize(1000);
         f.cjk.setPixelSize(1000);
         f.halfEm = SetsHalfEmSpace(face);
