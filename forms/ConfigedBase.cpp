@@ -98,6 +98,19 @@ bool TEABaseForm::event(QEvent *event)
     return QMdiSubWindow::event(event);
 }
 
+void TEABaseForm::SetOffScreen()
+{
+    OffScreen = true;
+    const auto edits = findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        // The edit of a date field or of a combo box is read through what it shows: left as it is.
+        QWidget *parent = edit->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
+            continue;
+        edit->setEchoMode(QLineEdit::NoEcho);
+    }
+}
+
 void TEABaseForm::SetUpControls()
 {
     if (m_controlsSetUp || OffScreen)

@@ -50,6 +50,10 @@ public:
     // that serves the screen alone (accessible names, page keys, wheel guard, modified marker)
     // is left out. Nothing that prints depends on it.
     bool OffScreen = false;
+    // Makes the window one that is only printed (OffScreen), and its line edits show nothing of
+    // their values: each value is then kept without being laid out for a screen no one sees.
+    // A line edit's text is what prints, never what it shows.
+    void SetOffScreen();
     TBeforePrintDocEvent OnBeforePrintDoc;
 
     void NewApplication();

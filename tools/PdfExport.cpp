@@ -115,7 +115,7 @@ const char *kUsage = "用法：shenbao-pdf [--strict] INPUT.qx OUTPUT.pdf 或 sh
 TEABaseForm *create(const TKindInfo &kind)
 {
     TEABaseForm *form = kind.create(nullptr);
-    form->OffScreen = true;
+    form->SetOffScreen();
     return form;
 }
 
