@@ -211,5 +211,6 @@ QRawFont FirstFaceOf(QFont font, QFontDatabase::WritingSystem system)
 {
     font.setPointSize(12);
     font.setStyleStrategy(QFont::NoFontMerging);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
     return QRawFont::fromFont(font, system);
 }

@@ -78,6 +78,7 @@ double spacingScale()
 {
     static const double scale = [] {
         QFont font = layoutFont(QStringLiteral("宋体"), 12, false);
+        font.setStyleStrategy(QFont::NoFontMerging);
         const double plain = layoutWidth(QStringLiteral("x"), font);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 10);
         const double spaced = layoutWidth(QStringLiteral("x"), font);
@@ -95,7 +96,11 @@ double spacingScale()
 // narrowing measured is a font of its own to load.
 class AsciiCells {
 public:
-    AsciiCells(const QFont &font, double cell) : m_font(font), m_cell(cell) {}
+    // font: the cell font as its families merge; alone: the same without merging, and face its
+    // first face, which measure a character that face draws.
+    AsciiCells(const QFont &font, const QFont &alone, const QRawFont &face, double cell)
+        : m_font(font), m_alone(alone), m_face(face), m_cell(cell)
+    {}
 
     double cell() const { return m_cell; }
     // Of an ASCII character (inCell): its width as drawn, narrowed, in layout pixels, and the
@@ -111,7 +116,8 @@ private:
     };
     const Cell &measured(QChar c) const;
 
-    QFont m_font;
+    QFont m_font, m_alone;
+    QRawFont m_face;
     double m_cell = 0;  // layout pixels
     mutable std::array<Cell, 95> m_cells{};
 };
@@ -127,12 +133,13 @@ const AsciiCells::Cell &AsciiCells::measured(QChar c) const
     if (cell.measured)
         return cell;
     const QString text(c);
-    double width = layoutWidth(text, m_font);
+    const QFont &font = m_face.supportsCharacter(c) ? m_alone : m_font;
+    double width = layoutWidth(text, font);
     int stretch = 100;
     if (width > m_cell * 1.0005) {
         // The largest whole percentage that fits; the width it gives is measured, not assumed.
         stretch = std::max(1, int(std::floor(100.0 * m_cell / width)));
-        QFont narrowed = m_font;
+        QFont narrowed = font;
         for (;; --stretch) {
             narrowed.setStretch(stretch);
             const double w = layoutWidth(text, narrowed);
@@ -372,11 +379,44 @@ int countedLines(const TfrMemoView &memo, double boxWidth, const QString &text)
 
 // The fonts that lay out a face name's text at a size, resolved once: the face's own, its CJK
 // font (full-width punctuation), the font of its ASCII and, for a GB2312 face, the half-em cells
-// of its ASCII.
+// of its ASCII. Each font comes twice: as its families merge (a character its first face lacks
+// comes from the first family after it that has one) and alone, without merging. A text whose
+// characters the first faces draw is laid out with the fonts alone: it prints exactly the same
+// glyphs at the same places, and no fallback is sought for it, which the toolkit works out for
+// each family and script a font merges, at some cost.
 struct TextFonts {
-    QFont base, cjk, ascii;
+    struct Set {
+        QFont base, cjk, ascii;
+    };
+    Set merged, alone;
+    QRawFont baseFace, cjkFace, asciiFace;  // the first face of each font
     std::unique_ptr<AsciiCells> cells;  // of a GB2312 face
+
+    // Whether a text's characters are all drawn by the first face of the font that sets them.
+    bool drawnAlone(const QString &text) const
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            char32_t u = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                u = QChar::surrogateToUcs4(c, text.at(++i));
+            // A line break is never looked for in another face.
+            if (u == QChar::LineSeparator)
+                continue;
+            const QRawFont &face = IsFullWidthPunctuation(c) ? cjkFace : cells && inCell(c) ? asciiFace : baseFace;
+            if (!face.supportsCharacter(u))
+                return false;
+        }
+        return true;
+    }
+    const Set &fontsFor(const QString &text) const { return drawnAlone(text) ? alone : merged; }
 };
+
+QFont withoutMerging(QFont font)
+{
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
 
 const TextFonts &textFonts(const QString &face, double size, bool bold)
 {
@@ -400,16 +440,18 @@ const TextFonts &textFonts(const QString &face, double size, bool bold)
         }
     auto entry = std::make_unique<Entry>(Entry{face, size, bold, cuts, {}});
     TextFonts &f = entry->fonts;
-    f.base = layoutFont(face, size, bold);
-    f.cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
-    f.cjk.setHintingPreference(QFont::PreferNoHinting);
-    f.cjk.setKerning(false);
-    if (SetsHalfEmSpace(face) && size > 0) {
-        f.ascii = cellFont(face, size, bold);
-        f.cells = std::make_unique<AsciiCells>(f.ascii, size * kLayoutDpi / 72.0 / 2);
-    } else {
-        f.ascii = f.base;
-    }
+    TextFonts::Set &m = f.merged;
+    m.base = layoutFont(face, size, bold);
+    m.cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
+    m.cjk.setHintingPreference(QFont::PreferNoHinting);
+    m.cjk.setKerning(false);
+    m.ascii = SetsHalfEmSpace(face) && size > 0 ? cellFont(face, size, bold) : m.base;
+    f.alone = {withoutMerging(m.base), withoutMerging(m.cjk), withoutMerging(m.ascii)};
+    f.baseFace = FirstFaceOf(m.base, QFontDatabase::Any);
+    f.cjkFace = FirstFaceOf(m.cjk, QFontDatabase::Any);
+    f.asciiFace = FirstFaceOf(m.ascii, QFontDatabase::Any);
+    if (SetsHalfEmSpace(face) && size > 0)
+        f.cells = std::make_unique<AsciiCells>(m.ascii, f.alone.ascii, f.asciiFace, size * kLayoutDpi / 72.0 / 2);
     entries.push_back(std::move(entry));
     last = entries.back().get();
     return last->fonts;
@@ -422,10 +464,11 @@ QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QStr
     // Quotes, dashes and the like come from the CJK face, full width as Chinese sets them. In the
     // GB2312 faces every ASCII character takes a cell of half an em (AsciiCells).
     const TextFonts &fonts = textFonts(face, size, bold);
-    const QFont &base = fonts.base;
-    const QFont &cjk = fonts.cjk;
+    const TextFonts::Set &set = fonts.fontsFor(text);
+    const QFont &base = set.base;
+    const QFont &cjk = set.cjk;
     const AsciiCells *cells = fonts.cells.get();
-    const QFont &asciiFont = fonts.ascii;
+    const QFont &asciiFont = set.ascii;
     const double scale = spacingScale();
     auto padOf = [&](qsizetype i) {
         if (!cells || i >= text.size() || !inCell(text.at(i)))
@@ -516,7 +559,8 @@ TextBlock layoutBlock(const QString &text, const QString &face, double size, boo
     if (text.isEmpty())
         return block;
     block.text = toLayoutText(text);
-    block.layout = std::make_unique<QTextLayout>(block.text, textFonts(face, size, bold).base, layoutDevice());
+    block.layout = std::make_unique<QTextLayout>(block.text, textFonts(face, size, bold).fontsFor(block.text).base,
+                                                 layoutDevice());
     block.layout->setFormats(characterFormats(block.text, face, size, bold));
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);

@@ -6,6 +6,7 @@
 #include "frRender.h"
 #include "frReport.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -168,6 +169,41 @@ private Q_SLOTS:
         const double em = 9.0;  // points
         const double width = words.first().xMax - words.first().xMin;
         QVERIFY2(qAbs(width - ems * em) <= 0.02 * em, qPrintable(U("%1 pt, expected %2 pt").arg(width).arg(ems * em)));
+    }
+
+    // A character that the face standing in lacks prints from a face that has it, in a text of
+    // its own or among characters the face draws; a PDF reader finds the text as typed.
+    void charactersTheFaceLacks_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("text");
+        for (const char *face : {"宋体", "黑体", "MS Sans Serif"}) {
+            QTest::addRow("%s, the face's own", face) << U(face) << U("药品注册2026");
+            QTest::addRow("%s, Thai alone", face) << U(face) << U("กข");
+            QTest::addRow("%s, Thai among Chinese", face) << U(face) << U("药品ก注册A7");
+        }
+    }
+    void charactersTheFaceLacks()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, text);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        if (!QFontDatabase::families(QFontDatabase::Thai).size())
+            QSKIP("no Thai face is installed");
+        TfrReport report;
+        report.LoadFromText(U("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                              "memo name=edit1 rect=100,100,400,20 Font.Name=\"%1\" Font.Size=9 WordWrap=0 text=\"\"\n")
+                                .arg(face));
+        static_cast<TfrMemoView *>(report.FindObject(U("edit1")))->SetText(text);
+        const QString pdf = dir.filePath(QStringLiteral("lacks.pdf"));
+        report.PrepareReport();
+        QCOMPARE(report.PreparedPages().first().items.first().lines, QStringList{text});
+        report.ExportPdf(pdf);
+        QString words;
+        for (const Word &w : pdfWords(pdf))
+            words += w.text;
+        QCOMPARE(words, text);
     }
 
     // The enterprise code box of the clinical trial plan (page 2, 61 units at 9 points) holds a
