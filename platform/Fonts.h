@@ -51,5 +51,6 @@ bool SetsHalfEmSpace(const QString &face);
 bool IsFullWidthPunctuation(QChar c);
 
 // The face that a font draws a writing system with first, as a raw font: no fallback is sought,
-// and every lookup of a face opens it at the same size, so that they share one font.
+// and every lookup of a face opens it at the same size (12 points) with the default hinting, so
+// that they share one font. Glyph extents are looked up at a size of their own (setPixelSize).
 QRawFont FirstFaceOf(QFont font, QFontDatabase::WritingSystem system);
