@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace frlayout {
 namespace {
@@ -175,25 +176,38 @@ struct InkFaces {
     QRawFont latin, cjk, cells;  // cells: the ASCII of a GB2312 face
     bool halfEm = false;
     QHash<char16_t, Ink> ink;
+    QRawFont latinFace, cjkFace, cellsFace;  // the faces as looked up, to tell them apart
 };
 
 InkFaces &inkFacesOf(const QString &face, bool bold)
 {
-    static QHash<QString, InkFaces> cache;
+    // Face names that the same installed faces stand in for (宋体 and 仿宋_GB2312 where the machine
+    // has neither) share the ink found: each glyph's is looked up once.
+    static QHash<QString, InkFaces *> byName;
+    static std::vector<std::unique_ptr<InkFaces>> faces;
     const QString key = face + (bold ? QStringLiteral("|b") : QStringLiteral("|r"));
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        InkFaces f;
-        f.latin = FirstFaceOf(ResolveFont(face, 0, bold), QFontDatabase::Latin);
-        f.cells = FirstFaceOf(ResolveHalfWidthFont(face, 0, bold), QFontDatabase::Latin);
-        f.cells.setPixelSize(1000);
-        f.cjk = FirstFaceOf(ResolveCjkFont(face, 0, bold), QFontDatabase::SimplifiedChinese);
-        f.latin.setPixelSize(1000);
-        f.cjk.setPixelSize(1000);
-        f.halfEm = SetsHalfEmSpace(face);
-        it = cache.insert(key, f);
-    }
-    return *it;
+    if (auto it = byName.constFind(key); it != byName.constEnd())
+        return **it;
+    const QRawFont latin = FirstFaceOf(ResolveFont(face, 0, bold), QFontDatabase::Latin);
+    const QRawFont cells = FirstFaceOf(ResolveHalfWidthFont(face, 0, bold), QFontDatabase::Latin);
+    const QRawFont cjk = FirstFaceOf(ResolveCjkFont(face, 0, bold), QFontDatabase::SimplifiedChinese);
+    const bool halfEm = SetsHalfEmSpace(face);
+    for (const auto &f : faces)
+        if (f->halfEm == halfEm && f->latinFace == latin && f->cellsFace == cells && f->cjkFace == cjk)
+            return **byName.insert(key, f.get());
+    auto f = std::make_unique<InkFaces>();
+    f->latinFace = latin;
+    f->cellsFace = cells;
+    f->cjkFace = cjk;
+    f->latin = latin;
+    f->latin.setPixelSize(1000);
+    f->cells = cells;
+    f->cells.setPixelSize(1000);
+    f->cjk = cjk;
+    f->cjk.setPixelSize(1000);
+    f->halfEm = halfEm;
+    faces.push_back(std::move(f));
+    return **byName.insert(key, faces.back().get());
 }
 
 Ink inkOf(InkFaces &faces, QChar c)
