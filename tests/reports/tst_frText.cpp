@@ -53,6 +53,15 @@ QList<Word> pdfWords(const QString &pdf)
     return words;
 }
 
+// A report of one page holding one line of text at 9 points in the face given.
+void loadOneLine(TfrReport &report, const QString &face, const QString &text)
+{
+    report.LoadFromText(U("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
+                          "memo name=edit1 rect=100,100,400,20 Font.Name=\"%1\" Font.Size=9 WordWrap=0 text=\"\"\n")
+                            .arg(face));
+    static_cast<TfrMemoView *>(report.FindObject(U("edit1")))->SetText(text);
+}
+
 const TfrPreparedItem *printed(const TfrPreparedPage &page, const QString &name)
 {
     for (const TfrPreparedItem &item : page.items)
@@ -156,10 +165,7 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed");
         TfrReport report;
-        report.LoadFromText(U("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-                              "memo name=edit1 rect=100,100,400,20 Font.Name=\"%1\" Font.Size=9 WordWrap=0 text=\"\"\n")
-                                .arg(face));
-        static_cast<TfrMemoView *>(report.FindObject(U("edit1")))->SetText(text);
+        loadOneLine(report, face, text);
         const QString pdf = dir.filePath(QStringLiteral("halfem.pdf"));
         report.PrepareReport();
         report.ExportPdf(pdf);
@@ -192,10 +198,7 @@ private Q_SLOTS:
         if (!QFontDatabase::families(QFontDatabase::Thai).size())
             QSKIP("no Thai face is installed");
         TfrReport report;
-        report.LoadFromText(U("page name=\"\" paper=9 size=2100,2970 margins=90,79,54,54\n"
-                              "memo name=edit1 rect=100,100,400,20 Font.Name=\"%1\" Font.Size=9 WordWrap=0 text=\"\"\n")
-                                .arg(face));
-        static_cast<TfrMemoView *>(report.FindObject(U("edit1")))->SetText(text);
+        loadOneLine(report, face, text);
         const QString pdf = dir.filePath(QStringLiteral("lacks.pdf"));
         report.PrepareReport();
         QCOMPARE(report.PreparedPages().first().items.first().lines, QStringList{text});
