@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -241,14 +242,32 @@ bool roomFor(const QString &folder, qint64 size)
     return true;
 }
 
+// Removes the cuts that a cut just written replaces: the older cuts of the same face, made by
+// another version of the program or from the face before it was updated, and the cuts named as
+// before each name began with its face. Nothing would read them again, and each is as large as
+// its face.
+void removeReplacedCuts(const QDir &folder, const QString &face, const QString &written)
+{
+    static const QRegularExpression unnamed(QStringLiteral("^[0-9a-f]{40}\\.otf$"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.otf")}, QDir::Files)) {
+        if (name != written && (name.startsWith(face + QLatin1Char('-')) || unnamed.match(name).hasMatch()))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 // The cut of one face (a family in one weight) under the cut's family, written into the cache
 // when it is not there yet, and added to the application's fonts: the font's id, -1 when that
-// fails.
+// fails. A cut's file is named by its face (the cut's family and style) and then by what it is
+// made from, so that a cut made anew can replace the older cuts of its face.
 int addCut(const QRawFont &face, const QString &cutFamily, TFaceCut kind)
 {
     const QByteArray head = face.fontTable("head"), name = face.fontTable("name");
     if (head.size() < 54 || cutFamily.isEmpty())
         return -1;
+    const QString faceName = QString::fromLatin1(
+        QCryptographicHash::hash((cutFamily + QLatin1Char('|') + face.styleName()).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16));
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(kCutVersion);
     hash.addData(cutFamily.toUtf8());
@@ -259,8 +278,9 @@ int addCut(const QRawFont &face, const QString &cutFamily, TFaceCut kind)
     const QString folder = cacheFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return -1;
-    const QString path
-        = folder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".otf");
+    const QString fileName
+        = faceName + QLatin1Char('-') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".otf");
+    const QString path = folder + QLatin1Char('/') + fileName;
     if (!wholeFontFile(path)) {
         const QByteArray cut = MakeFaceCut(face, cutFamily, FaceCutCharacters(kind));
         if (cut.isEmpty() || !roomFor(folder, cut.size()))
@@ -268,6 +288,7 @@ int addCut(const QRawFont &face, const QString &cutFamily, TFaceCut kind)
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(cut) != cut.size() || !file.commit())
             return -1;
+        removeReplacedCuts(QDir(folder), faceName, fileName);
     }
     const int id = QFontDatabase::addApplicationFont(path);
     if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).contains(cutFamily, Qt::CaseInsensitive)) {

@@ -13,7 +13,8 @@
 // GB2312 faces).
 //
 // A cut is written once into the user's cache folder (as large as the face, some 16 to 25 MB) and
-// read from there afterwards. Opening the cuts costs a process about what they save on one form,
+// read from there afterwards; a cut made anew (the program's cuts or the face changed) replaces
+// the older cuts of its face. Opening the cuts costs a process about what they save on one form,
 // so they serve where a process prints many forms: the batches of shenbao-pdf. Where a cut cannot
 // be made or read, the face prints as it is; the environment variable SHENBAO_FACE_CUTS=0 keeps
 // every face as it is.

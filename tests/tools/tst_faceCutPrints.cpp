@@ -187,6 +187,32 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(cache + QStringLiteral("/shenbao/face-cuts/") + name).size(), sizes.value(name));
     }
 
+    void aCutMadeAnewReplacesTheOlderCutsOfItsFace()
+    {
+        const QString cache = dir.filePath(QStringLiteral("cache"));
+        QDir folder(cache + QStringLiteral("/shenbao/face-cuts"));
+        const QStringList files = cutFiles(cache);
+        QVERIFY(!files.isEmpty());
+        // Each cut as an older version of the program left it: named by its face, then by what it
+        // was made from, which differs. Beside them a cut named as before cuts were named by their
+        // face, and a file that is no cut.
+        for (const QString &name : files) {
+            const qsizetype dash = name.indexOf(QLatin1Char('-'));
+            QVERIFY2(dash > 0, qPrintable(name));
+            QVERIFY(folder.rename(name, name.left(dash + 1) + QString(40, QLatin1Char('0')) + QStringLiteral(".otf")));
+        }
+        for (const QString &name :
+             {QStringLiteral("0123456789abcdef0123456789abcdef01234567.otf"), QStringLiteral("notes.txt")}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        QCOMPARE(batch(dir.filePath(QStringLiteral("anew")), inputs, true, cache).status, plain.status);
+        compareBatches(QStringLiteral("plain"), QStringLiteral("anew"));
+        QCOMPARE(cutFiles(cache), files);
+        QVERIFY(folder.exists(QStringLiteral("notes.txt")));
+    }
+
     void aCacheThatCannotBeWrittenPrintsTheFaces()
     {
         // A cache folder under a file cannot be made.
