@@ -75,11 +75,11 @@ double layoutWidth(const QString &text, const QFont &font)
 }
 
 // Pixels of the layout that one unit of a font's absolute letter spacing adds to each character.
-double spacingScale()
+// It is the same in every font: it is measured once, in the first font that asks, whose face is
+// loaded to lay its text out in any case.
+double spacingScale(QFont font)
 {
-    static const double scale = [] {
-        QFont font = layoutFont(QStringLiteral("宋体"), 12, false);
-        font.setStyleStrategy(QFont::NoFontMerging);
+    static const double scale = [&font] {
         const double plain = layoutWidth(QStringLiteral("x"), font);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 10);
         const double spaced = layoutWidth(QStringLiteral("x"), font);
@@ -483,7 +483,6 @@ QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QStr
     const QFont &cjk = set.cjk;
     const AsciiCells *cells = fonts.cells.get();
     const QFont &asciiFont = set.ascii;
-    const double scale = spacingScale();
     auto padOf = [&](qsizetype i) {
         if (!cells || i >= text.size() || !inCell(text.at(i)))
             return 0.0;
@@ -536,7 +535,7 @@ QList<QTextLayout::FormatRange> characterFormats(const QString &text, const QStr
         if (look.stretch != 100)
             font.setStretch(look.stretch);
         if (look.spacing != 0)
-            font.setLetterSpacing(QFont::AbsoluteSpacing, look.spacing / scale);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, look.spacing / spacingScale(font));
         range.format.setFont(font);
         formats.append(range);
         last = look;
