@@ -242,10 +242,10 @@ bool roomFor(const QString &folder, qint64 size)
     return true;
 }
 
-// Removes the cuts that a cut just written replaces: the older cuts of the same face, made by
-// another version of the program or from the face before it was updated, and the cuts named as
-// before each name began with its face. Nothing would read them again, and each is as large as
-// its face.
+// Removes the cuts that the cut of a face about to be written replaces: the older cuts of the same
+// face, made by another version of the program or from the face before it was updated, and the
+// cuts named as before each name began with its face. Nothing would read them again, and each is
+// as large as its face.
 void removeReplacedCuts(const QDir &folder, const QString &face, const QString &written)
 {
     static const QRegularExpression unnamed(QStringLiteral("^[0-9a-f]{40}\\.otf$"));
@@ -282,13 +282,14 @@ int addCut(const QRawFont &face, const QString &cutFamily, TFaceCut kind)
         = faceName + QLatin1Char('-') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".otf");
     const QString path = folder + QLatin1Char('/') + fileName;
     if (!wholeFontFile(path)) {
+        // The face's older cuts go first, so that the new cut has the room they took.
+        removeReplacedCuts(QDir(folder), faceName, fileName);
         const QByteArray cut = MakeFaceCut(face, cutFamily, FaceCutCharacters(kind));
         if (cut.isEmpty() || !roomFor(folder, cut.size()))
             return -1;
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(cut) != cut.size() || !file.commit())
             return -1;
-        removeReplacedCuts(QDir(folder), faceName, fileName);
     }
     const int id = QFontDatabase::addApplicationFont(path);
     if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).contains(cutFamily, Qt::CaseInsensitive)) {
