@@ -37,8 +37,8 @@ void SetFaceCutsEnabled(bool enabled);
 
 // The file of a cut of a face: its tables, its character map reduced to the given characters
 // (those the face maps to a glyph) and its names to the given family (the PostScript name too:
-// the family and style without spaces). Empty when the face is no
-// OpenType or TrueType face.
+// the family and style, of printable ASCII without spaces or PDF delimiters). Empty when the
+// face is no OpenType or TrueType face.
 QByteArray MakeFaceCut(const QRawFont &face, const QString &family, const QString &characters);
 
 // The characters a cut of that kind maps (those of them its face maps), in ascending order.

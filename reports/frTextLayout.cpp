@@ -459,12 +459,13 @@ const TextFonts &textFonts(const QString &face, double size, bool bold)
     m.cjk = WithFaceCut(ResolveCjkFont(face, size, bold), TFaceCut::Gb2312);
     m.cjk.setHintingPreference(QFont::PreferNoHinting);
     m.cjk.setKerning(false);
-    m.ascii = SetsHalfEmSpace(face) && size > 0 ? cellFont(face, size, bold) : m.base;
+    const bool halfEm = SetsHalfEmSpace(face) && size > 0;
+    m.ascii = halfEm ? cellFont(face, size, bold) : m.base;
     f.alone = {withoutMerging(m.base), withoutMerging(m.cjk), withoutMerging(m.ascii)};
     f.baseFace = FirstFaceOf(m.base, QFontDatabase::Any);
     f.cjkFace = FirstFaceOf(m.cjk, QFontDatabase::Any);
     f.asciiFace = FirstFaceOf(m.ascii, QFontDatabase::Any);
-    if (SetsHalfEmSpace(face) && size > 0)
+    if (halfEm)
         f.cells = std::make_unique<AsciiCells>(m.ascii, f.alone.ascii, f.asciiFace, size * kLayoutDpi / 72.0 / 2);
     entries.push_back(std::move(entry));
     last = entries.back().get();
